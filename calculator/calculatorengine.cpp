@@ -1,0 +1,237 @@
+#include "calculatorengine.h"
+
+#include "numbertexts.h"
+#include "services.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString title = QStringLiteral("Calculadora");
+
+QString decimalSeparator()
+{
+    return FormatZero(QStringLiteral("."));
+}
+
+QString zeroText()
+{
+    return FormatZero(QStringLiteral("0."));
+}
+
+// The pending operation on the running result x and the new operand y; none for a caption that
+// names no operation (the space left by Load).
+std::optional<double> applyOperator(const QString &pending, double x, double y)
+{
+    if (pending == u"+")
+        return x + y;
+    if (pending == u"-")
+        return x - y;
+    if (pending == u"*" || pending == u"%")
+        return x * y;
+    if (pending == u"/")
+        return x / y;
+    if (pending == u"x^y")
+        return std::pow(x, y);
+    if (pending == u"=")
+        return y;
+    return std::nullopt;
+}
+
+} // namespace
+
+CalculatorEngine::CalculatorEngine(Services &services) : m_services(services)
+{
+    m_readout = zeroText();
+}
+
+QString CalculatorEngine::tagText(InputTag tag)
+{
+    switch (tag) {
+    case InputTag::None:
+        return QStringLiteral("NONE");
+    case InputTag::Nums:
+        return QStringLiteral("NUMS");
+    case InputTag::Neg:
+        return QStringLiteral("NEG");
+    case InputTag::Ops:
+        return QStringLiteral("OPS");
+    case InputTag::Ce:
+        return QStringLiteral("CE");
+    }
+    return QString();
+}
+
+void CalculatorEngine::Load()
+{
+    // The operands are kept: only Cancel clears them.
+    m_state.DecimalMode = false;
+    m_state.OperandCount = 0;
+    m_state.InputState = InputTag::None;
+    m_state.PendingOperator = QStringLiteral(" ");
+    m_readout = zeroText();
+}
+
+void CalculatorEngine::Cancel()
+{
+    m_readout = zeroText();
+    m_state.Operand1 = ValueSlot::fromNumber(0);
+    m_state.Operand2 = ValueSlot::fromNumber(0);
+    Load();
+}
+
+void CalculatorEngine::CancelEntry()
+{
+    m_readout = zeroText();
+    m_state.DecimalMode = false;
+    m_state.InputState = InputTag::Ce;
+}
+
+void CalculatorEngine::Number(const QString &digit)
+{
+    const bool signPending = m_state.InputState == InputTag::Neg;
+    const QString separator = decimalSeparator();
+    if (m_state.InputState != InputTag::Nums) {
+        m_readout = separator;
+        m_state.DecimalMode = false;
+    }
+    if (m_state.DecimalMode) {
+        m_readout += digit;
+    } else {
+        // The integer part grows in front of the separator; whatever followed it is dropped.
+        // A readout without a separator (a whole result) is all integer part.
+        const qsizetype separatorAt = m_readout.indexOf(separator);
+        const QString integerPart = separatorAt < 0 ? m_readout : m_readout.left(separatorAt);
+        m_readout = integerPart + digit + separator;
+    }
+    if (signPending)
+        m_readout.prepend(u'-');
+    m_state.InputState = InputTag::Nums;
+}
+
+void CalculatorEngine::Decimal()
+{
+    if (m_state.InputState == InputTag::Neg)
+        m_readout = FormatZero(QStringLiteral("-0."));
+    else if (m_state.InputState != InputTag::Nums)
+        m_readout = zeroText();
+    m_state.DecimalMode = true;
+    m_state.InputState = InputTag::Nums;
+}
+
+void CalculatorEngine::countOperand()
+{
+    if (m_state.OperandCount < std::numeric_limits<qint16>::max())
+        ++m_state.OperandCount;
+}
+
+void CalculatorEngine::Operator(const QString &caption)
+{
+    const QString snapshot = m_readout;
+    if (m_state.InputState == InputTag::Nums)
+        countOperand();
+
+    if (m_state.OperandCount == 0) {
+        // An operator before any number is only recorded, but a minus is the sign of the next one.
+        if (m_state.InputState != InputTag::Neg && caption == u"-") {
+            m_readout.prepend(u'-');
+            m_state.InputState = InputTag::Neg;
+        }
+    } else if (m_state.OperandCount == 1) {
+        m_state.Operand1 = ValueSlot::fromText(m_readout);
+        if (m_state.PendingOperator != u"=" && m_state.InputState != InputTag::Nums
+            && caption == u"-") {
+            m_readout = QStringLiteral("-");
+            m_state.InputState = InputTag::Neg;
+        }
+    } else if (m_state.OperandCount == 2) {
+        m_state.Operand2 = ValueSlot::fromText(snapshot);
+        const double x = m_state.Operand1.toNumber();
+        const double y = m_state.Operand2.toNumber();
+        if (m_state.PendingOperator == u"/" && y == 0) {
+            showWarning(QStringLiteral("No se puede dividir entre cero"));
+        } else if (const auto result = applyOperator(m_state.PendingOperator, x, y)) {
+            if (checkFinite(*result))
+                m_state.Operand1 = ValueSlot::fromNumber(*result);
+        }
+        // After an error Operand1 is unchanged and shown as it stands (a captured "8," as "8,").
+        m_readout = m_state.Operand1.toText();
+        m_state.OperandCount = 1;
+    }
+
+    if (m_state.InputState != InputTag::Neg) {
+        m_state.InputState = InputTag::Ops;
+        m_state.PendingOperator = caption;
+    }
+}
+
+void CalculatorEngine::Percent()
+{
+    const double result = TextToNumber(m_readout) / 100;
+    if (!checkFinite(result))
+        return;
+    // The pending operation becomes a multiplication by the percentage.
+    m_readout = NumberToText(result);
+    m_state.InputState = InputTag::Ops;
+    m_state.PendingOperator = QStringLiteral("%");
+    countOperand();
+    m_state.DecimalMode = true;
+}
+
+void CalculatorEngine::Pi()
+{
+    // Fifteen significant digits, as the key has always shown, not the double nearest to pi.
+    m_readout = NumberToText(3.14159265358979);
+    m_state.InputState = InputTag::Nums;
+}
+
+void CalculatorEngine::Cuadrado()
+{
+    showFunctionResult(std::pow(TextToNumber(m_readout), 2.0));
+}
+
+void CalculatorEngine::Cubo()
+{
+    showFunctionResult(std::pow(TextToNumber(m_readout), 3.0));
+}
+
+void CalculatorEngine::Inverso()
+{
+    const double value = TextToNumber(m_readout);
+    if (value == 0) {
+        showWarning(QStringLiteral("No se puede dividir entre cero"));
+        return;
+    }
+    showFunctionResult(1 / value);
+}
+
+void CalculatorEngine::showFunctionResult(double result)
+{
+    // The function keys leave DecimalMode, OperandCount and PendingOperator alone; with
+    // InputState at "NUMS" the shown value counts as an operand at the next operator and the
+    // next digit goes on editing the shown text.
+    if (!checkFinite(result))
+        return;
+    m_readout = NumberToText(result);
+    m_state.InputState = InputTag::Nums;
+}
+
+bool CalculatorEngine::checkFinite(double result)
+{
+    if (std::isinf(result)) {
+        showWarning(QStringLiteral("Desbordamiento"));
+        return false;
+    }
+    if (std::isnan(result)) {
+        showWarning(QStringLiteral("Resultado no definido"));
+        return false;
+    }
+    return true;
+}
+
+void CalculatorEngine::showWarning(const QString &prompt)
+{
+    m_services.ShowMessage(prompt, MessageStyle::Warning, title);
+}

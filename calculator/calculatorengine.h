@@ -1,0 +1,69 @@
+#pragma once
+
+#include "valueslot.h"
+
+#include <QString>
+
+class Services;
+
+// The key logic of a chain calculator: operators apply strictly left to right as they arrive,
+// with no precedence (8 + 2 * 3 = 30). The readout text is also the entry buffer: digits are
+// written into it and every operand is read back from it, so a value is exactly what was shown.
+//
+// Each key is one call taking the key's caption as it stands ("7", "+", "x^y" ...). Number texts
+// follow the default locale (QLocale()), read afresh on every key.
+//
+// At the edges: a division by zero, 1/x of zero, and any step whose result is not a finite number
+// (an overflow, a power without a real result, 0 to a negative power) show a warning box titled
+// "Calculadora" and leave the shown value in place; the readout never shows infinity or NaN.
+class CalculatorEngine
+{
+public:
+    enum class InputTag {
+        None, // "NONE": started or cleared
+        Nums, // "NUMS": a number is being entered or has just been shown
+        Neg, // "NEG": a minus sign was entered as the sign of the next number
+        Ops, // "OPS": an operator key came last
+        Ce, // "CE": the entry was cleared
+    };
+
+    struct State
+    {
+        ValueSlot Operand1; // the first operand, then the running result
+        ValueSlot Operand2;
+        bool DecimalMode = false; // digits go after the separator
+        qint16 OperandCount = 0; // stops at its maximum rather than overflowing
+        InputTag InputState = InputTag::None;
+        QString PendingOperator = QStringLiteral(" ");
+    };
+
+    explicit CalculatorEngine(Services &services);
+
+    const QString &readout() const { return m_readout; }
+    const State &state() const { return m_state; }
+
+    void Load();
+    void Number(const QString &digit);
+    void Decimal();
+    void Operator(const QString &caption);
+    void Percent();
+    void Cancel();
+    void CancelEntry();
+    void Pi();
+    void Cuadrado();
+    void Cubo();
+    void Inverso();
+
+    static QString tagText(InputTag tag);
+
+private:
+    void countOperand();
+    // Shows the warning for a result that is not finite and returns false; true for a finite one.
+    bool checkFinite(double result);
+    void showFunctionResult(double result);
+    void showWarning(const QString &prompt);
+
+    Services &m_services;
+    State m_state;
+    QString m_readout;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// An operand holder: empty, a text captured from the readout, or a number. An operand captured
+// as text is read back with TextToNumber each time it is used as a number, so what was shown is
+// what is computed with.
+class ValueSlot
+{
+public:
+    enum class Kind {
+        Empty,
+        Text,
+        Number,
+    };
+
+    ValueSlot() = default;
+    static ValueSlot fromText(const QString &text);
+    static ValueSlot fromNumber(double number);
+
+    Kind kind() const { return m_kind; }
+    // Empty is 0, a text is TextToNumber of it, a number itself.
+    double toNumber(const QLocale &locale = QLocale()) const;
+    // Empty is the empty text, a text itself, a number NumberToText of it.
+    QString toText(const QLocale &locale = QLocale()) const;
+
+private:
+    Kind m_kind = Kind::Empty;
+    QString m_text;
+    double m_number = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services.h"
+
+// The desktop's own services: Qt's message and input boxes, processes, the clock and the bell.
+// main() creates the one instance of a program; everything else sees it as Services.
+class QtServices : public Services
+{
+public:
+    int ShowMessage(const QString &prompt, int style, const QString &title = QString()) override;
+    QString AskText(const QString &prompt, const QString &title,
+                    const QString &initialText) override;
+    void StartProgram(const QString &commandLine, int windowMode) override; // qtprocesses.cpp
+    void EndProgram() override;
+    void SoundBeep() override; // qtsound.cpp
+    DateTimeValue CurrentTime() override;
+};

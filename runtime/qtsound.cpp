@@ -1,0 +1,8 @@
+#include "qtservices.h"
+
+#include <QApplication>
+
+void QtServices::SoundBeep()
+{
+    QApplication::beep();
+}

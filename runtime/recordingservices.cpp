@@ -1,0 +1,53 @@
+#include "recordingservices.h"
+
+#include <utility>
+
+int RecordingServices::ShowMessage(const QString &prompt, int style, const QString &title)
+{
+    m_calls << QStringLiteral("message: %1 | %2 | %3").arg(prompt).arg(style).arg(title);
+    runWhileModal();
+    if (!m_answers.empty()) {
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    return style == MessageStyle::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+QString RecordingServices::AskText(const QString &prompt, const QString &title,
+                                   const QString &initialText)
+{
+    m_calls << QStringLiteral("ask: %1 | %2 | %3").arg(prompt, title, initialText);
+    runWhileModal();
+    if (m_replies.empty())
+        return QString();
+    const std::optional<QString> reply = std::move(m_replies.front());
+    m_replies.pop_front();
+    return reply.value_or(QString());
+}
+
+void RecordingServices::StartProgram(const QString &commandLine, int windowMode)
+{
+    m_calls << QStringLiteral("start: %1 | %2").arg(commandLine).arg(windowMode);
+}
+
+void RecordingServices::EndProgram()
+{
+    m_calls << QStringLiteral("end");
+    m_programEnded = true;
+}
+
+void RecordingServices::SoundBeep()
+{
+    m_calls << QStringLiteral("beep");
+}
+
+void RecordingServices::runWhileModal()
+{
+    // Taken out while it runs, so that a box opened from inside it does not recurse forever.
+    if (auto whileModal = std::exchange(m_whileModal, nullptr)) {
+        whileModal();
+        if (!m_whileModal)
+            m_whileModal = std::move(whileModal);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "services.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+// Services that record every call as a line of text and answer from a script. The key drivers
+// print the lines; tests compare them. No call ever opens a window.
+//
+// Lines: "message: PROMPT | STYLE | TITLE", "ask: PROMPT | TITLE | INITIAL", "beep",
+// "start: COMMAND LINE | MODE", "end".
+class RecordingServices : public Services
+{
+public:
+    int ShowMessage(const QString &prompt, int style, const QString &title = QString()) override;
+    QString AskText(const QString &prompt, const QString &title,
+                    const QString &initialText) override;
+    void StartProgram(const QString &commandLine, int windowMode) override;
+    void EndProgram() override;
+    void SoundBeep() override;
+    DateTimeValue CurrentTime() override { return m_currentTime; }
+
+    // Answers for message boxes, taken oldest first. With none queued a box answers Yes where it
+    // offers Yes and No, otherwise OK.
+    void queueAnswer(int answer) { m_answers.push_back(answer); }
+    // Replies for AskText, oldest first; std::nullopt is Cancel. With none queued: Cancel.
+    void queueText(std::optional<QString> reply) { m_replies.push_back(std::move(reply)); }
+    void setCurrentTime(DateTimeValue time) { m_currentTime = time; }
+    // Runs while a modal box is "open", to act as the event loop would inside it.
+    void setWhileModal(std::function<void()> whileModal) { m_whileModal = std::move(whileModal); }
+
+    const QStringList &calls() const { return m_calls; }
+    QStringList takeCalls() { return std::exchange(m_calls, {}); }
+    bool programEnded() const { return m_programEnded; }
+
+private:
+    void runWhileModal();
+
+    QStringList m_calls;
+    std::deque<int> m_answers;
+    std::deque<std::optional<QString>> m_replies;
+    DateTimeValue m_currentTime;
+    std::function<void()> m_whileModal;
+    bool m_programEnded = false;
+};

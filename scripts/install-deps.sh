@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the programs and the tests need; does nothing when all
+# are there already. Run as root (or through sudo) on Debian 12.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev clang libclang-rt-14-dev
+    # the beep: the desktop's sound theme through libcanberra
+    libcanberra-dev sound-theme-freedesktop
+    # fonts the windows fall back to where their own are missing
+    fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+    # real windows, screenshots and window checks
+    xvfb xauth xdotool x11-utils imagemagick
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
