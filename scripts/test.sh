@@ -14,3 +14,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-sanitize --parallel
 ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
+
+# Real windows on a real X server.
+bash scripts/xvfb-checks.sh build

@@ -1,0 +1,39 @@
+# Shared helpers for scripts that drive real windows under Xvfb. Source it, then call start_xvfb.
+
+# Starts Xvfb on a free display at 96 dpi and exports DISPLAY; the server ends with the script.
+start_xvfb() {
+    local display=99
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":${display}" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":${display}"
+    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+# Prints the id of the first visible window whose title is exactly $1, waiting up to $2 seconds.
+wait_for_window() {
+    local title=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window titled '$title' after ${seconds}s" >&2
+    return 1
+}
+
+# Saves a PNG of window $1 to $2.
+capture_window() {
+    import -window "$1" "$2"
+}
