@@ -19,9 +19,11 @@ const std::map<QString, Key> &keys()
     static const std::map<QString, Key> table = [] {
         std::map<QString, Key> t;
         for (char digit = '0'; digit <= '9'; ++digit)
-            t[QString(QLatin1Char(digit))] = [](CalculatorEngine &e, const QString &k) { e.Number(k); };
+            t[QString(QLatin1Char(digit))]
+                = [](CalculatorEngine &e, const QString &k) { e.Number(k); };
         for (const char *op : { "+", "-", "*", "/", "=", "x^y" })
-            t[QString::fromLatin1(op)] = [](CalculatorEngine &e, const QString &k) { e.Operator(k); };
+            t[QString::fromLatin1(op)]
+                = [](CalculatorEngine &e, const QString &k) { e.Operator(k); };
         t[QStringLiteral(".")] = [](CalculatorEngine &e, const QString &) { e.Decimal(); };
         t[QStringLiteral("%")] = [](CalculatorEngine &e, const QString &) { e.Percent(); };
         t[QStringLiteral("C")] = [](CalculatorEngine &e, const QString &) { e.Cancel(); };

@@ -42,7 +42,8 @@ std::optional<double> applyOperator(const QString &pending, double x, double y)
 
 } // namespace
 
-CalculatorEngine::CalculatorEngine(Services &services) : m_services(services)
+CalculatorEngine::CalculatorEngine(Services &services)
+    : m_services(services)
 {
     m_readout = zeroText();
 }

@@ -27,14 +27,35 @@ public:
     }
     constexpr int secondOfDay() const { return int(m_seconds - days() * SecondsPerDay); }
 
-    friend constexpr bool operator==(DateTimeValue a, DateTimeValue b) { return a.m_seconds == b.m_seconds; }
-    friend constexpr bool operator!=(DateTimeValue a, DateTimeValue b) { return a.m_seconds != b.m_seconds; }
-    friend constexpr bool operator<(DateTimeValue a, DateTimeValue b) { return a.m_seconds < b.m_seconds; }
-    friend constexpr bool operator<=(DateTimeValue a, DateTimeValue b) { return a.m_seconds <= b.m_seconds; }
-    friend constexpr bool operator>(DateTimeValue a, DateTimeValue b) { return a.m_seconds > b.m_seconds; }
-    friend constexpr bool operator>=(DateTimeValue a, DateTimeValue b) { return a.m_seconds >= b.m_seconds; }
+    friend constexpr bool operator==(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds == b.m_seconds;
+    }
+    friend constexpr bool operator!=(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds != b.m_seconds;
+    }
+    friend constexpr bool operator<(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds < b.m_seconds;
+    }
+    friend constexpr bool operator<=(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds <= b.m_seconds;
+    }
+    friend constexpr bool operator>(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds > b.m_seconds;
+    }
+    friend constexpr bool operator>=(DateTimeValue a, DateTimeValue b)
+    {
+        return a.m_seconds >= b.m_seconds;
+    }
 
 private:
-    constexpr explicit DateTimeValue(qint64 seconds) : m_seconds(seconds) { }
+    constexpr explicit DateTimeValue(qint64 seconds)
+        : m_seconds(seconds)
+    {
+    }
     qint64 m_seconds = 0;
 };

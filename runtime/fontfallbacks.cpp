@@ -8,14 +8,14 @@ void installFontFallbacks()
     // Liberation fonts share the metrics of the classic Windows faces, so captions still fit
     // the buttons they were laid out for; the URW and DejaVu faces come after as a second choice.
     const QStringList serif = { QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"),
-                                QStringLiteral("DejaVu Serif") };
+        QStringLiteral("DejaVu Serif") };
     const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                               QStringLiteral("DejaVu Sans") };
+        QStringLiteral("DejaVu Sans") };
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
     QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     // A script face for the wizard's headings, never a plain sans.
     QFont::insertSubstitutions(QStringLiteral("NuptialScript"),
-                               { QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
-                                 QStringLiteral("TeX Gyre Chorus") });
+        { QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+            QStringLiteral("TeX Gyre Chorus") });
 }

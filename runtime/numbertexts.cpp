@@ -29,8 +29,8 @@ QString NumberToText(double value, const QLocale &locale)
 
     // to_chars in the general format is printf's %.15G without the C library's locale.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     const QString separator = locale.decimalPoint();
     QString text;
     text.reserve(int(result.ptr - buffer) + 2);
@@ -96,9 +96,8 @@ double TextToNumber(const QString &text, const QLocale &locale)
                 // Leading zeros after the separator lower the magnitude for the range check.
                 if (integerDigits == 0) {
                     const auto firstNonZero = fraction.find_first_not_of('0');
-                    integerDigits = firstNonZero == std::string::npos
-                            ? 0
-                            : -qsizetype(firstNonZero);
+                    integerDigits
+                        = firstNonZero == std::string::npos ? 0 : -qsizetype(firstNonZero);
                 }
                 ascii += '.';
                 ascii += fraction;

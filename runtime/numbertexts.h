@@ -4,7 +4,8 @@
 #include <QString>
 
 // Number texts in the user's locale. The locale is taken afresh on every call (QLocale() is the
-// default locale, the user's unless a caller set another), so its decimal separator is never cached.
+// default locale, the user's unless a caller set another), so its decimal separator is never
+// cached.
 
 // The number 0 written in a pattern of '0', '-' and '.': "0." gives "0" and the separator,
 // "-0." gives "-0" and the separator, "." the separator alone.

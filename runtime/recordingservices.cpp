@@ -14,8 +14,8 @@ int RecordingServices::ShowMessage(const QString &prompt, int style, const QStri
     return style == MessageStyle::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-QString RecordingServices::AskText(const QString &prompt, const QString &title,
-                                   const QString &initialText)
+QString RecordingServices::AskText(
+    const QString &prompt, const QString &title, const QString &initialText)
 {
     m_calls << QStringLiteral("ask: %1 | %2 | %3").arg(prompt, title, initialText);
     runWhileModal();

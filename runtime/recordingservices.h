@@ -17,8 +17,8 @@ class RecordingServices : public Services
 {
 public:
     int ShowMessage(const QString &prompt, int style, const QString &title = QString()) override;
-    QString AskText(const QString &prompt, const QString &title,
-                    const QString &initialText) override;
+    QString AskText(
+        const QString &prompt, const QString &title, const QString &initialText) override;
     void StartProgram(const QString &commandLine, int windowMode) override;
     void EndProgram() override;
     void SoundBeep() override;

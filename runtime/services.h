@@ -34,8 +34,8 @@ public:
     virtual int ShowMessage(const QString &prompt, int style, const QString &title = QString()) = 0;
 
     // A modal box with a one-line field; the field's text on OK, the empty text on Cancel.
-    virtual QString AskText(const QString &prompt, const QString &title,
-                            const QString &initialText) = 0;
+    virtual QString AskText(const QString &prompt, const QString &title, const QString &initialText)
+        = 0;
 
     // Starts a command line and returns at once; nothing waits for the program.
     virtual void StartProgram(const QString &commandLine, int windowMode) = 0;
