@@ -1,0 +1,374 @@
+#include "calculatorengine.h"
+#include "numbertexts.h"
+#include "recordingservices.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+const QString divideByZero
+    = QStringLiteral("message: No se puede dividir entre cero | 48 | Calculadora");
+const QString overflow = QStringLiteral("message: Desbordamiento | 48 | Calculadora");
+const QString undefinedResult = QStringLiteral("message: Resultado no definido | 48 | Calculadora");
+
+// Presses one key given as the driver names it: the caption, or "pi" for the pi key.
+void press(CalculatorEngine &engine, const QString &key)
+{
+    if (key.size() == 1 && key.at(0).isDigit())
+        engine.Number(key);
+    else if (key == u".")
+        engine.Decimal();
+    else if (key == u"%")
+        engine.Percent();
+    else if (key == u"C")
+        engine.Cancel();
+    else if (key == u"CE")
+        engine.CancelEntry();
+    else if (key == u"pi")
+        engine.Pi();
+    else if (key == u"x^2")
+        engine.Cuadrado();
+    else if (key == u"x^3")
+        engine.Cubo();
+    else if (key == u"1/x")
+        engine.Inverso();
+    else
+        engine.Operator(key);
+}
+
+class SpanishLocale
+{
+public:
+    explicit SpanishLocale(const QLocale &locale = QLocale(QLocale::Spanish, QLocale::Spain))
+    {
+        QLocale::setDefault(locale);
+    }
+    ~SpanishLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+} // namespace
+
+class tst_CalculatorEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keys_data();
+    void keys();
+    void errorsLeaveStateAlone_data();
+    void errorsLeaveStateAlone();
+    void operandCountStopsAtMaximum();
+    void operandsSurviveLoadButNotCancel();
+    void separatorFollowsLocale();
+    void randomKeysNeverShowNonNumbers_data();
+    void randomKeysNeverShowNonNumbers();
+};
+
+void tst_CalculatorEngine::keys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("readouts"); // the readout after each key
+    QTest::addColumn<QStringList>("messages");
+
+    // 10^8 squared: the first result written in the exponent form.
+    const struct
+    {
+        QString keys = QStringLiteral("1 0 0 0 0 0 0 0 0 x^2");
+        QStringList readouts = { "1,", "10,", "100,", "1000,", "10000,", "100000,", "1000000,",
+            "10000000,", "100000000,", "1E+16" };
+    } big;
+
+    // Entering numbers.
+    QTest::newRow("digits-grow-integer-part")
+        << "1 2" << QStringList { "1,", "12," } << QStringList();
+    QTest::newRow("leading-zero-stays") << "0 5" << QStringList { "0,", "05," } << QStringList();
+    QTest::newRow("decimal-after-digit")
+        << "1 . 5" << QStringList { "1,", "1,", "1,5" } << QStringList();
+    QTest::newRow("decimal-first") << ". 5" << QStringList { "0,", "0,5" } << QStringList();
+    QTest::newRow("minus-as-sign")
+        << "- 5 3" << QStringList { "-0,", "-5,", "-53," } << QStringList();
+    QTest::newRow("minus-then-decimal")
+        << "- . 5" << QStringList { "-0,", "-0,", "-0,5" } << QStringList();
+    QTest::newRow("second-decimal-changes-nothing")
+        << "1 . 5 . 2" << QStringList { "1,", "1,", "1,5", "1,5", "1,52" } << QStringList();
+
+    // Chaining strictly left to right.
+    QTest::newRow("add-then-multiply")
+        << "8 + 2 = * 3 =" << QStringList { "8,", "8,", "2,", "10", "10", "3,", "30" }
+        << QStringList();
+    QTest::newRow("no-precedence")
+        << "8 + 2 * 3 =" << QStringList { "8,", "8,", "2,", "10", "3,", "30" } << QStringList();
+    QTest::newRow("minus-after-operator-is-sign")
+        << "5 + - 3 =" << QStringList { "5,", "5,", "-", "-3,", "2" } << QStringList();
+    QTest::newRow("minus-after-equals-is-operator")
+        << "8 + 2 = - 3 =" << QStringList { "8,", "8,", "2,", "10", "10", "3,", "7" }
+        << QStringList();
+    QTest::newRow("operator-before-number-only-recorded")
+        << "+ 5 =" << QStringList { "0,", "5,", "5," } << QStringList();
+    QTest::newRow("equals-twice") << "8 + 2 = =" << QStringList { "8,", "8,", "2,", "10", "10" }
+                                  << QStringList();
+    QTest::newRow("number-after-equals-replaces-result")
+        << "8 + 2 = 5 + 1 =" << QStringList { "8,", "8,", "2,", "10", "5,", "5", "1,", "6" }
+        << QStringList();
+    QTest::newRow("power") << "2 x^y 1 0 =" << QStringList { "2,", "2,", "1,", "10,", "1024" }
+                           << QStringList();
+    QTest::newRow("division") << "1 / 3 =" << QStringList { "1,", "1,", "3,", "0,333333333333333" }
+                              << QStringList();
+    // What is shown is what is read back: 1/3 continues from the fifteen digits shown.
+    QTest::newRow("shown-value-is-used") << "1 / 3 = * 3 ="
+                                         << QStringList { "1,", "1,", "3,", "0,333333333333333",
+                                                "0,333333333333333", "3,", "0,999999999999999" }
+                                         << QStringList();
+
+    // Division by zero keeps the first operand and its text.
+    QTest::newRow("divide-by-zero-shows-error")
+        << "8 / 0 = 2 =" << QStringList { "8,", "8,", "0,", "8,", "2,", "2" }
+        << QStringList { divideByZero };
+    QTest::newRow("divide-by-zero-then-divide")
+        << "8 / 0 / 2 =" << QStringList { "8,", "8,", "0,", "8,", "2,", "4" }
+        << QStringList { divideByZero };
+    QTest::newRow("divide-running-result-by-zero")
+        << "8 + 2 / 0 =" << QStringList { "8,", "8,", "2,", "10", "0,", "10" }
+        << QStringList { divideByZero };
+
+    // Percent turns the pending operation into a multiplication.
+    QTest::newRow("percent-of-product")
+        << "5 0 * 1 0 % =" << QStringList { "5,", "50,", "50,", "1,", "10,", "0,1", "5" }
+        << QStringList();
+    QTest::newRow("percent-replaces-addition")
+        << "5 0 + 1 0 % =" << QStringList { "5,", "50,", "50,", "1,", "10,", "0,1", "5" }
+        << QStringList();
+    QTest::newRow("percent-without-first-operand")
+        << "C 5 % 2 =" << QStringList { "0,", "5,", "0,05", "2,", "0" } << QStringList();
+    // With two operands counted a percent raises the count to 3: operators then compute nothing.
+    QTest::newRow("percent-third-operand-stops-computing")
+        << "5 + 1 0 % % + 3 = C 1 + 1 ="
+        << QStringList { "5,", "5,", "1,", "10,", "0,1", "0,001", "0,001", "3,", "3,", "0,", "1,",
+               "1,", "1,", "2" }
+        << QStringList();
+
+    // Clearing.
+    QTest::newRow("clear-entry-keeps-operation")
+        << "8 + 5 CE 2 =" << QStringList { "8,", "8,", "5,", "0,", "2,", "10" } << QStringList();
+    QTest::newRow("clear-entry-then-operator")
+        << "8 + 5 CE + 2 =" << QStringList { "8,", "8,", "5,", "0,", "0,", "2,", "2" }
+        << QStringList();
+    QTest::newRow("clear-forgets-operation")
+        << "8 + 5 C 2 =" << QStringList { "8,", "8,", "5,", "0,", "2,", "2," } << QStringList();
+
+    // Function keys.
+    QTest::newRow("pi-then-digit")
+        << "pi 5" << QStringList { "3,14159265358979", "35," } << QStringList();
+    QTest::newRow("square-then-decimal-digit")
+        << "3 x^2 . 5" << QStringList { "3,", "9", "9", "95" } << QStringList();
+    QTest::newRow("square-then-digit")
+        << "3 x^2 5" << QStringList { "3,", "9", "95," } << QStringList();
+    QTest::newRow("cube") << "- 2 x^3" << QStringList { "-0,", "-2,", "-8" } << QStringList();
+    QTest::newRow("reciprocal") << "4 1/x" << QStringList { "4,", "0,25" } << QStringList();
+    QTest::newRow("function-result-is-operand")
+        << "3 x^2 + 1 =" << QStringList { "3,", "9", "9", "1,", "10" } << QStringList();
+    QTest::newRow("square-exponent-form")
+        << big.keys + " x^2" << big.readouts + QStringList { "1E+32" } << QStringList();
+    QTest::newRow("digits-after-exponent")
+        << big.keys + " 5" << big.readouts + QStringList { "1E+165," } << QStringList();
+
+    // Results that are not finite numbers.
+    QTest::newRow("reciprocal-of-zero")
+        << "0 1/x" << QStringList { "0,", "0," } << QStringList { divideByZero };
+    QTest::newRow("reciprocal-of-sign-alone")
+        << "5 + - 1/x" << QStringList { "5,", "5,", "-", "-" } << QStringList { divideByZero };
+    QTest::newRow("power-overflows")
+        << "9 9 9 x^y 9 9 9 ="
+        << QStringList { "9,", "99,", "999,", "999,", "9,", "99,", "999,", "999," }
+        << QStringList { overflow };
+    QTest::newRow("negative-base-fractional-exponent")
+        << "2 - 4 = x^y . 5 =" << QStringList { "2,", "2,", "4,", "-2", "-2", "0,", "0,5", "-2" }
+        << QStringList { undefinedResult };
+    QTest::newRow("zero-to-negative-power")
+        << "0 x^y - 1 =" << QStringList { "0,", "0,", "-", "-1,", "0," }
+        << QStringList { overflow };
+    QTest::newRow("square-overflows")
+        << big.keys + " x^2 x^2 x^2 x^2 x^2"
+        << big.readouts + QStringList { "1E+32", "1E+64", "1E+128", "1E+256", "1E+256" }
+        << QStringList { overflow };
+    // Digits typed onto an exponent can read beyond the range of a double ("1E+16555,").
+    const QStringList infinite = big.readouts + QStringList { "1E+165,", "1E+1655,", "1E+16555," };
+    // A finite result is shown even where an operand was infinite.
+    QTest::newRow("divided-by-infinite-operand")
+        << "5 / " + big.keys + " 5 5 5 ="
+        << QStringList { "5,", "5," } + infinite + QStringList { "0" } << QStringList();
+    QTest::newRow("percent-of-infinite-changes-nothing")
+        << big.keys + " 5 5 5 %" << infinite + QStringList { "1E+16555," }
+        << QStringList { overflow };
+    QTest::newRow("infinite-operand-sum-shows-captured-text")
+        << big.keys + " 5 5 5 + 1 =" << infinite + QStringList { "1E+16555,", "1,", "1E+16555," }
+        << QStringList { overflow };
+}
+
+void tst_CalculatorEngine::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, readouts);
+    QFETCH(QStringList, messages);
+    SpanishLocale spanish;
+
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    QCOMPARE(engine.readout(), QStringLiteral("0,"));
+
+    const QStringList keyList = keys.split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(keyList.size(), readouts.size());
+    QStringList shown;
+    for (const QString &key : keyList) {
+        press(engine, key);
+        shown << engine.readout();
+    }
+    QCOMPARE(shown, readouts);
+    QCOMPARE(services.calls(), messages);
+}
+
+void tst_CalculatorEngine::errorsLeaveStateAlone_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("failingKey");
+
+    QTest::newRow("reciprocal-of-zero-after-sign") << "-"
+                                                   << "1/x";
+    QTest::newRow("reciprocal-of-cleared-entry") << "5 + CE"
+                                                 << "1/x";
+    QTest::newRow("square-overflow") << "1 0 0 0 0 0 0 0 x^2 x^2 x^2 x^2 x^2"
+                                     << "x^2";
+    QTest::newRow("percent-of-infinite-readout") << "1 0 0 0 0 0 0 0 x^2 x^2 5 5 5"
+                                                 << "%";
+}
+
+// A function key or percent that fails changes nothing at all, InputState included.
+void tst_CalculatorEngine::errorsLeaveStateAlone()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, failingKey);
+    SpanishLocale spanish;
+
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (const QString &key : keys.split(u' '))
+        press(engine, key);
+    QVERIFY(services.takeCalls().isEmpty());
+    const QString readout = engine.readout();
+    const CalculatorEngine::State before = engine.state();
+
+    press(engine, failingKey);
+    QCOMPARE(services.calls().size(), 1);
+    QCOMPARE(engine.readout(), readout);
+    const CalculatorEngine::State &after = engine.state();
+    QCOMPARE(after.InputState, before.InputState);
+    QCOMPARE(after.OperandCount, before.OperandCount);
+    QCOMPARE(after.DecimalMode, before.DecimalMode);
+    QCOMPARE(after.PendingOperator, before.PendingOperator);
+}
+
+void tst_CalculatorEngine::operandCountStopsAtMaximum()
+{
+    SpanishLocale spanish;
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (int i = 0; i < 40000; ++i)
+        engine.Percent();
+    QCOMPARE(engine.state().OperandCount, std::numeric_limits<qint16>::max());
+    engine.Operator(QStringLiteral("+"));
+    QCOMPARE(engine.state().OperandCount, std::numeric_limits<qint16>::max());
+    engine.Cancel();
+    QCOMPARE(engine.state().OperandCount, qint16(0));
+}
+
+void tst_CalculatorEngine::operandsSurviveLoadButNotCancel()
+{
+    SpanishLocale spanish;
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (const char *key : { "8", "+", "2", "=" })
+        press(engine, QString::fromLatin1(key));
+    engine.Load();
+    QCOMPARE(engine.state().Operand1.toNumber(), 10.0);
+    QCOMPARE(engine.state().Operand2.toText(), QStringLiteral("2,"));
+    QCOMPARE(engine.state().PendingOperator, QStringLiteral(" "));
+
+    engine.Cancel();
+    QCOMPARE(engine.state().Operand1.kind(), ValueSlot::Kind::Number);
+    QCOMPARE(engine.state().Operand1.toNumber(), 0.0);
+    QCOMPARE(engine.state().Operand2.toNumber(), 0.0);
+    QCOMPARE(engine.readout(), QStringLiteral("0,"));
+}
+
+// The separator is read afresh on every key, so a change of locale shows at the next key.
+void tst_CalculatorEngine::separatorFollowsLocale()
+{
+    SpanishLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    QCOMPARE(engine.readout(), QStringLiteral("0."));
+    for (const char *key : { "1", ".", "5", "+", "1", "=" })
+        press(engine, QString::fromLatin1(key));
+    QCOMPARE(engine.readout(), QStringLiteral("2.5"));
+
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    engine.Cancel();
+    press(engine, QStringLiteral("7"));
+    QCOMPARE(engine.readout(), QStringLiteral("7,"));
+}
+
+void tst_CalculatorEngine::randomKeysNeverShowNonNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Long random key runs: no crash, never "INF" or "NAN" shown, only the three warnings, and
+// every readout is a text the engine itself reads back as a number (or the sign alone).
+void tst_CalculatorEngine::randomKeysNeverShowNonNumbers()
+{
+    QFETCH(QLocale, locale);
+    SpanishLocale pinned(locale);
+    const QString separator = QRegularExpression::escape(locale.decimalPoint());
+    const QRegularExpression readoutForm(
+        QStringLiteral("^-$|^-?[0-9]*(%1[0-9]*)?(E[+-][0-9]+(%1[0-9]*)?)?$").arg(separator));
+    const QStringList keys = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "+", "-", "*",
+        "/", "=", "x^y", "%", "C", "CE", "pi", "x^2", "x^3", "1/x" };
+    const QStringList warnings = { divideByZero, overflow, undefinedResult };
+
+    QRandomGenerator random(42);
+    for (int run = 0; run < 300; ++run) {
+        RecordingServices services;
+        CalculatorEngine engine(services);
+        engine.Load();
+        QStringList pressed;
+        for (int i = 0; i < 400; ++i) {
+            // Digits and function keys come more often, so numbers grow past the double range.
+            const QString key = keys.at(random.bounded(keys.size()));
+            pressed << key;
+            press(engine, key);
+            const QString &readout = engine.readout();
+            if (!readoutForm.match(readout).hasMatch() || std::isnan(TextToNumber(readout)))
+                QFAIL(qPrintable(
+                    QStringLiteral("readout \"%1\" after %2").arg(readout, pressed.join(u' '))));
+        }
+        for (const QString &call : services.calls())
+            QVERIFY2(warnings.contains(call), qPrintable(call));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_CalculatorEngine)
+#include "tst_calculatorengine.moc"
