@@ -12,7 +12,7 @@ ctest --test-dir build --output-on-failure --parallel 2
 # The logic and text services again, built with the sanitizers.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-sanitize --parallel
+cmake --build build-sanitize --parallel --target core_tests
 ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
 
 # Real windows on a real X server.
