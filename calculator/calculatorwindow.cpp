@@ -1,0 +1,188 @@
+#include "calculatorwindow.h"
+
+#include "twips.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont pointFont(const QString &family, qreal points, bool bold = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int buttonTwips = 480;
+constexpr QChar greekSmallPi(0x03C0);
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_engine(services)
+{
+    setObjectName(QStringLiteral("Calculator"));
+    setWindowTitle(QStringLiteral("Calculadora"));
+    QIcon icon(QStringLiteral(":/icons/calculator-32.png"));
+    icon.addFile(QStringLiteral(":/icons/calculator.svg"));
+    setWindowIcon(icon);
+    // The window's own face; every control sets its own, so none inherits it.
+    setFont(pointFont(QStringLiteral("Times New Roman"), 9.75, true));
+    // A fixed single border: the client area keeps its size, and the window opens where it was
+    // laid out rather than where the desktop would place it.
+    setFixedSize(twipsToPixels(3960), twipsToPixels(2970));
+    move(twipsToPixels(2580), twipsToPixels(1485));
+
+    m_readout = new QLabel(this);
+    m_readout->setObjectName(QStringLiteral("Readout"));
+    m_readout->setGeometry(twipsRect(120, 105, 3720, 375));
+    m_readout->setTextFormat(Qt::PlainText);
+    m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_readout->setLineWidth(1);
+    m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_readout->setFont(pointFont(QStringLiteral("MS Serif"), 12));
+    m_readout->setFocusPolicy(Qt::NoFocus);
+    m_readout->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The readout is drawn on the desktop's colour for window contents (Qt's Base role, the
+    // ground of text fields), not on the grey of the window around it; the digits are black
+    // whatever the colour scheme.
+    QPalette readoutPalette = m_readout->palette();
+    readoutPalette.setColor(QPalette::Window, readoutPalette.color(QPalette::Base));
+    readoutPalette.setColor(QPalette::WindowText, Qt::black);
+    m_readout->setPalette(readoutPalette);
+    m_readout->setAutoFillBackground(true);
+
+    // Columns and rows of the pad, in twips.
+    constexpr int col[] = { 120, 720, 1320, 2040, 2640, 3360 };
+    constexpr int row[] = { 600, 1200, 1800, 2400 };
+    struct Place
+    {
+        int column;
+        int row;
+    };
+    // Where each digit sits: 7 8 9 / 4 5 6 / 1 2 3 / 0.
+    constexpr Place digitPlace[10] = { { 0, 3 }, { 0, 2 }, { 1, 2 }, { 2, 2 }, { 0, 1 }, { 1, 1 },
+        { 2, 1 }, { 0, 0 }, { 1, 0 }, { 2, 0 } };
+    struct OperatorKey
+    {
+        int index;
+        const char *caption;
+        Place place;
+    };
+    constexpr OperatorKey operatorKeys[] = {
+        { 1, "+", { 3, 1 } },
+        { 3, "-", { 4, 1 } },
+        { 2, "*", { 3, 2 } },
+        { 0, "/", { 4, 2 } },
+        { 4, "=", { 3, 3 } },
+        { 7, "x^y", { 5, 3 } },
+    };
+
+    // The buttons are made in their focus order, and the order is also set explicitly below.
+    for (int digit = 0; digit <= 9; ++digit) {
+        const Place place = digitPlace[digit];
+        m_number[digit] = addButton(QStringLiteral("Number(%1)").arg(digit), QString::number(digit),
+            col[place.column], row[place.row]);
+        connect(
+            m_number[digit], &QPushButton::clicked, this, [this, digit] { numberClicked(digit); });
+    }
+    QPushButton *cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("C"), col[3], row[0]);
+    QPushButton *cancelEntry
+        = addButton(QStringLiteral("CancelEntry"), QStringLiteral("CE"), col[4], row[0]);
+    // "+", "-", "*", "/", "=" come here in the focus order; "x^y" comes after pi.
+    for (const OperatorKey &key : operatorKeys) {
+        if (key.index == 7)
+            continue;
+        m_operator[key.index] = addButton(QStringLiteral("Operator(%1)").arg(key.index),
+            QString::fromLatin1(key.caption), col[key.place.column], row[key.place.row]);
+    }
+    QPushButton *percent
+        = addButton(QStringLiteral("Percent"), QStringLiteral("%"), col[4], row[3]);
+    QPushButton *decimal
+        = addButton(QStringLiteral("Decimal"), QStringLiteral("."), col[1], row[3]);
+    // The letter pi itself: no symbol-charset face is needed to draw it, and a screen reader
+    // gets a word it can say.
+    QPushButton *pi = addButton(QStringLiteral("Pi"), QString(greekSmallPi), col[2], row[3]);
+    pi->setFont(pointFont(QStringLiteral("Times New Roman"), 11.25));
+    pi->setAccessibleName(QStringLiteral("pi"));
+    const OperatorKey &power = operatorKeys[5];
+    m_operator[power.index] = addButton(QStringLiteral("Operator(%1)").arg(power.index),
+        QString::fromLatin1(power.caption), col[power.place.column], row[power.place.row]);
+    QPushButton *inverso
+        = addButton(QStringLiteral("Inverso"), QStringLiteral("1/x"), col[5], row[2]);
+    QPushButton *cuadrado
+        = addButton(QStringLiteral("Cuadrado"), QStringLiteral("x^2"), col[5], row[0]);
+    QPushButton *cubo = addButton(QStringLiteral("Cubo"), QStringLiteral("x^3"), col[5], row[1]);
+
+    for (const OperatorKey &key : operatorKeys) {
+        const int index = key.index;
+        connect(m_operator[index], &QPushButton::clicked, this,
+            [this, index] { operatorClicked(index); });
+    }
+    const auto onClick = [this](QPushButton *button, void (CalculatorEngine::*operation)()) {
+        connect(button, &QPushButton::clicked, this, [this, operation] {
+            (m_engine.*operation)();
+            showReadout();
+        });
+    };
+    onClick(decimal, &CalculatorEngine::Decimal);
+    onClick(percent, &CalculatorEngine::Percent);
+    onClick(cancel, &CalculatorEngine::Cancel);
+    onClick(cancelEntry, &CalculatorEngine::CancelEntry);
+    onClick(pi, &CalculatorEngine::Pi);
+    onClick(cuadrado, &CalculatorEngine::Cuadrado);
+    onClick(cubo, &CalculatorEngine::Cubo);
+    onClick(inverso, &CalculatorEngine::Inverso);
+
+    QList<QWidget *> focusOrder(m_number.begin(), m_number.end());
+    focusOrder << cancel << cancelEntry << m_operator[1] << m_operator[3] << m_operator[2]
+               << m_operator[0] << m_operator[4] << percent << decimal << pi << m_operator[7]
+               << inverso << cuadrado << cubo;
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    m_number[0]->setFocus();
+
+    m_engine.Load();
+    showReadout();
+}
+
+QPushButton *CalculatorWindow::addButton(
+    const QString &name, const QString &caption, int leftTwips, int topTwips)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setGeometry(twipsRect(leftTwips, topTwips, buttonTwips, buttonTwips));
+    button->setFont(pointFont(QStringLiteral("Times New Roman"), 9.75));
+    return button;
+}
+
+void CalculatorWindow::numberClicked(int index)
+{
+    m_engine.Number(m_number[index]->text());
+    showReadout();
+}
+
+void CalculatorWindow::operatorClicked(int index)
+{
+    m_engine.Operator(m_operator[index]->text());
+    showReadout();
+}
+
+void CalculatorWindow::showReadout()
+{
+    m_readout->setText(m_engine.readout());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calculatorengine.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class Services;
+
+// The calculator's window: the readout and a pad of 24 push buttons. Each click hands the
+// clicked button's caption (the digit or operator text is the engine's contract) to the engine
+// operation of that button, then the readout shows the engine's readout text. The window has no
+// keyboard handling of its own: a button pressed with Space through the usual focus handling is
+// a click like any other.
+//
+// Object names, for tests and accessibility tools: the window is "Calculator", the label
+// "Readout", the single buttons "Decimal", "Percent", "Cancel", "CancelEntry", "Pi", "Cuadrado",
+// "Cubo", "Inverso". Buttons of the two arrays carry the array name with the index in
+// parentheses: "Number(0)" to "Number(9)" (the index is the digit) and "Operator(0)" to
+// "Operator(4)" and "Operator(7)" (there is no 5 or 6).
+class CalculatorWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalculatorWindow(Services &services, QWidget *parent = nullptr);
+
+    const CalculatorEngine &engine() const { return m_engine; }
+
+private:
+    void numberClicked(int index);
+    void operatorClicked(int index);
+    void showReadout();
+
+    QPushButton *addButton(
+        const QString &name, const QString &caption, int leftTwips, int topTwips);
+
+    CalculatorEngine m_engine;
+    QLabel *m_readout = nullptr;
+    std::array<QPushButton *, 10> m_number {};
+    std::array<QPushButton *, 8> m_operator {}; // indexes 5 and 6 stay empty
+};

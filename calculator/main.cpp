@@ -1,0 +1,19 @@
+#include "calculatorwindow.h"
+#include "fontfallbacks.h"
+#include "qtservices.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Message boxes with no title of their own bear this name.
+    QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
+    installFontFallbacks();
+
+    QtServices services;
+    CalculatorWindow window(services);
+    window.show();
+    // Closing the window ends the program: it is the last window, and nothing asks first.
+    return app.exec();
+}
