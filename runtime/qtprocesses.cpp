@@ -2,12 +2,55 @@
 
 #include <QProcess>
 
-void QtServices::StartProgram(const QString &commandLine, int windowMode)
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <string>
+#else
+#include "commandline.h"
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// The command line runs exactly as written, found by the system as it would find it, and the
+// window mode becomes the shown state of the program's first window.
+bool startCommandLine(const QString &commandLine, int windowMode)
+{
+    std::wstring line = commandLine.toStdWString();
+    QProcess process;
+    process.setCreateProcessArgumentsModifier(
+        [&line, windowMode](QProcess::CreateProcessArguments *arguments) {
+            arguments->applicationName = nullptr;
+            arguments->arguments = line.data();
+            arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+            arguments->startupInfo->wShowWindow
+                = static_cast<WORD>(windowMode == WindowMode::Hidden ? SW_HIDE : SW_SHOWMAXIMIZED);
+        });
+    // The program set here is replaced by the modifier's command line; Qt still wants one.
+    process.setProgram(commandLine.section(u' ', 0, 0));
+    return process.startDetached();
+}
+#else
+// Linux and the like have no drive letters, notepad.exe or DOS programs: the command line is
+// carried out through the Wine prefix and the desktop's own viewer. There is no shown state to
+// pass: the programs choose their own window, and a hidden one (the copier) opens none.
+bool startCommandLine(const QString &commandLine, int windowMode)
 {
     Q_UNUSED(windowMode);
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
-        return;
-    const QString program = arguments.takeFirst();
-    QProcess::startDetached(program, arguments);
+    const std::optional<NativeCommand> command
+        = nativeCommandFor(commandLine, CommandLineEnvironment::current());
+    return command && QProcess::startDetached(command->program, command->arguments);
+}
+#endif
+
+} // namespace
+
+void QtServices::StartProgram(const QString &commandLine, int windowMode)
+{
+    // The callers go on as if the program had started; a failure said nowhere would read as
+    // success, so the user is told here.
+    if (!startCommandLine(commandLine, windowMode)) {
+        ShowMessage(QStringLiteral("No se pudo iniciar el programa:\n\n%1").arg(commandLine),
+            MessageStyle::Warning);
+    }
 }
