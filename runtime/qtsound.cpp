@@ -1,8 +1,114 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QThread>
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+
+namespace {
+
+// The desktop sound theme's "bell", played through libcanberra. The context is made on the
+// first beep, never at start, since opening the sound system can take a while.
+class ThemeBell
+{
+public:
+    // Plays the bell and waits until it has been heard (at most about a second), so that beeps
+    // in a row stay apart. False when no sound could be played.
+    bool ring()
+    {
+        if (!open())
+            return false;
+        std::uint32_t id;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            id = ++m_lastId;
+        }
+        ca_proplist *properties = nullptr;
+        if (ca_proplist_create(&properties) != CA_SUCCESS)
+            return false;
+        ca_proplist_sets(properties, CA_PROP_EVENT_ID, "bell");
+        ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Alarma");
+        ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+        const int started
+            = ca_context_play_full(m_context, id, properties, &ThemeBell::finished, this);
+        ca_proplist_destroy(properties);
+        if (started != CA_SUCCESS)
+            return false;
+
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool done = m_condition.wait_for(
+            lock, std::chrono::milliseconds(1200), [&] { return m_finished.count(id) > 0; });
+        if (!done) {
+            lock.unlock();
+            ca_context_cancel(m_context, id);
+            return true; // it was playing; a slow sound is still a sound
+        }
+        const bool played = m_failed.count(id) == 0;
+        m_finished.erase(id);
+        m_failed.erase(id);
+        return played;
+    }
+
+private:
+    bool open()
+    {
+        if (m_context)
+            return true;
+        if (m_unavailable)
+            return false;
+        if (ca_context_create(&m_context) != CA_SUCCESS) {
+            m_context = nullptr;
+            m_unavailable = true;
+            return false;
+        }
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+        if (ca_context_open(m_context) != CA_SUCCESS) {
+            ca_context_destroy(m_context);
+            m_context = nullptr;
+            m_unavailable = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Called on libcanberra's own thread.
+    static void finished(ca_context *, std::uint32_t id, int errorCode, void *userData)
+    {
+        auto *bell = static_cast<ThemeBell *>(userData);
+        {
+            std::lock_guard<std::mutex> lock(bell->m_mutex);
+            bell->m_finished.insert(id);
+            if (errorCode != CA_SUCCESS && errorCode != CA_ERROR_CANCELED)
+                bell->m_failed.insert(id);
+        }
+        bell->m_condition.notify_all();
+    }
+
+    ca_context *m_context = nullptr;
+    bool m_unavailable = false;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    std::uint32_t m_lastId = 0;
+    std::set<std::uint32_t> m_finished;
+    std::set<std::uint32_t> m_failed;
+};
+
+} // namespace
 
 void QtServices::SoundBeep()
 {
+    // Never destroyed: libcanberra's thread may still call back while the program exits.
+    static ThemeBell *const bell = new ThemeBell;
+    if (bell->ring())
+        return;
+    // No sound system or no theme: the windowing system's bell. It does not wait, so a short
+    // gap keeps beeps in a row from running into one.
     QApplication::beep();
+    QThread::msleep(200);
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "datetimevalue.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// Time and date texts in the user's locale. Like the number texts, every function takes the
+// locale afresh (QLocale() is the default locale, the user's unless a caller set another).
+//
+// Day zero is 30 December 1899, so dates of the twentieth century onwards have positive day
+// counts. Texts with a date accept years 100 to 9999; a one- or two-digit year is read as
+// 1930-2029 (00-29 are 2000-2029, 30-99 are 1930-1999).
+
+// The day a DateTimeValue counts from.
+QDate DayZero();
+// A time of day alone (day count 0), whole seconds.
+DateTimeValue TimeOfDayValue(QTime time);
+// A date with a time of day; an invalid time counts as midnight.
+DateTimeValue DateTimeValueOf(QDate date, QTime time = QTime(0, 0));
+// The date part of a value (DayZero() for a time of day alone) and its time of day.
+QDate DateOf(DateTimeValue value);
+QTime TimeOfDayOf(DateTimeValue value);
+
+// A time of day alone: the locale's long time form without its time-zone part (es_ES "7:05:09",
+// en_US "7:05:09 AM", C "07:05:09"). A value with a date: the locale's short date with a
+// four-digit year, a space, and that long time ("5/1/2030 7:05:09").
+QString TimeToText(DateTimeValue value, const QLocale &locale = QLocale());
+
+// The locale's hours and minutes (es_ES "7:05", en_US "7:05 AM"), without any date.
+QString TimeToShortText(DateTimeValue value, const QLocale &locale = QLocale());
+
+// Reads what a user types as a time and/or a date: hours and minutes with or without seconds
+// and leading zeros, in 24-hour form or with the locale's (or the English) AM/PM mark; a numeric
+// date in the locale's order of day, month and year (or year first with a three- or four-digit
+// year), or a date with the month's name, with the weekday allowed; the date before or after
+// the time. Also reads every text TimeToText and TimeToShortText write. A time alone has day
+// count 0; a date alone is that day's midnight. Nothing else reads: not the empty text, not an
+// hour beyond 23, a minute or second beyond 59, an impossible date, or stray words.
+std::optional<DateTimeValue> TextToTime(const QString &text, const QLocale &locale = QLocale());
+
+// Whether TextToTime reads the text.
+bool IsTimeText(const QString &text, const QLocale &locale = QLocale());
+
+// The minute of the value's time of day, 0 to 59.
+int MinuteOf(DateTimeValue value);
