@@ -54,8 +54,9 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     m_readout->setLineWidth(1);
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_readout->setFont(pointFont(QStringLiteral("MS Serif"), 12));
-    m_readout->setFocusPolicy(Qt::NoFocus);
+    // No selection, no links, no focus: a click on the readout does nothing at all.
     m_readout->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_readout->setFocusPolicy(Qt::NoFocus);
     // The readout is drawn on the desktop's colour for window contents (Qt's Base role, the
     // ground of text fields), not on the grey of the window around it; the digits are black
     // whatever the colour scheme.

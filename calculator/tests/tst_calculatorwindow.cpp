@@ -50,6 +50,13 @@ auto pinLocale(const QLocale &locale)
     return qScopeGuard([previous] { QLocale::setDefault(previous); });
 }
 
+// On a bare X server there is no window manager to hand a new window the focus.
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+}
+
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 
 } // namespace
@@ -228,7 +235,7 @@ void TestCalculatorWindow::focusOrder()
 {
     RecordingServices services;
     CalculatorWindow window(services);
-    window.show();
+    showActive(window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     const QStringList order = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "CE", "+",
@@ -248,7 +255,7 @@ void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
     const auto restore = pinLocale(spanish);
     RecordingServices services;
     CalculatorWindow window(services);
-    window.show();
+    showActive(window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The focus opens on "0": Space enters a zero, Tab moves on to "1".
@@ -266,7 +273,7 @@ void TestCalculatorWindow::readoutIgnoresClicks()
     const auto restore = pinLocale(spanish);
     RecordingServices services;
     CalculatorWindow window(services);
-    window.show();
+    showActive(window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::mouseClick(button(window, QStringLiteral("Number(4)")), Qt::LeftButton);
     QWidget *focusBefore = QApplication::focusWidget();
