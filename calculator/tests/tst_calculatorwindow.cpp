@@ -1,5 +1,6 @@
 #include "calculatorwindow.h"
 
+#include "fontfallbacks.h"
 #include "recordingservices.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ class TestCalculatorWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void eachButtonPassesItsCaption_data();
@@ -80,8 +82,15 @@ private slots:
     void readoutIgnoresClicks();
     void layout_data();
     void layout();
+    void captionsFitTheirControls();
     void windowFrame();
 };
+
+void TestCalculatorWindow::initTestCase()
+{
+    // The fonts the program draws with, as main() sets them up.
+    installFontFallbacks();
+}
 
 void TestCalculatorWindow::cleanup()
 {
@@ -320,6 +329,34 @@ void TestCalculatorWindow::layout()
     QVERIFY(control);
     QCOMPARE(control->geometry(), pixels);
     QCOMPARE(window.findChildren<QPushButton *>().size(), 24);
+}
+
+// The fonts named for the window are classic faces that a desktop may lack; whatever stands in for
+// them must still fit the 32-pixel buttons and the readout.
+void TestCalculatorWindow::captionsFitTheirControls()
+{
+    const auto restore = pinLocale(spanish);
+    RecordingServices services;
+    CalculatorWindow window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    for (const QPushButton *key : buttons) {
+        const QFontMetrics metrics(key->font());
+        const QSize needed(metrics.horizontalAdvance(key->text()), metrics.height());
+        QVERIFY2(needed.width() <= key->width() - 8 && needed.height() <= key->height() - 8,
+            qPrintable(QStringLiteral("%1 needs %2 x %3")
+                           .arg(key->objectName())
+                           .arg(needed.width())
+                           .arg(needed.height())));
+    }
+    auto *readout = window.findChild<QLabel *>(QStringLiteral("Readout"));
+    const QFontMetrics readoutMetrics(readout->font());
+    QVERIFY(readoutMetrics.height() <= readout->contentsRect().height());
+    // The longest text pi gives still fits the readout's width.
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Pi")), Qt::LeftButton);
+    QVERIFY(readoutMetrics.horizontalAdvance(readout->text()) < readout->contentsRect().width());
 }
 
 void TestCalculatorWindow::windowFrame()
