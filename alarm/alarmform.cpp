@@ -1,0 +1,205 @@
+#include "alarmform.h"
+
+#include "fontdialog.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The window's client area, below the menu bar; a press on it (not on the label) is a click on
+// the window's background.
+class Background : public QWidget
+{
+public:
+    explicit Background(std::function<void()> clicked)
+        : m_clicked(std::move(clicked))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_clicked();
+    }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+// Flags for the font chooser: screen and printer fonts, with the effects.
+constexpr int FontChooserFlags = 259;
+static_assert(
+    FontChooserFlags == (FontFlags::ScreenFonts | FontFlags::PrinterFonts | FontFlags::Effects));
+
+} // namespace
+
+AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *parent)
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_services(services)
+    , m_ownChooser(fontChooser ? nullptr : std::make_unique<DialogFontChooser>())
+    , dlgCommonDialog(fontChooser ? *fontChooser : *m_ownChooser, this)
+    , m_logic(services, *this)
+{
+    setObjectName(QStringLiteral("AlarmForm"));
+    setWindowTitle(QStringLiteral("Reloj con alarma"));
+    setWindowIcon(QIcon(QStringLiteral(":/alarm/horiva.png")));
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(8.25);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    mnuFormat = menuBar()->addAction(QStringLiteral("&Formato"));
+    mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
+    mnuExit = menuBar()->addAction(QStringLiteral("&Salir"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    // The menu bar keeps the desktop's menu font; the window font is used by no control.
+    menuBar()->setFont(QApplication::font(menuBar()));
+    connect(mnuFormat, &QAction::triggered, this, &AlarmForm::ApplyChosenFont);
+    connect(mnuExit, &QAction::triggered, this, &AlarmForm::exitClicked);
+
+    auto *background = new Background([this] { backgroundClicked(); });
+    background->setObjectName(QStringLiteral("background"));
+    background->setFixedSize(twipsToPixels(2010), twipsToPixels(780));
+    setCentralWidget(background);
+
+    // A fixed label: a large font is clipped, it never makes the label or the window grow.
+    lblTime = new QLabel(background);
+    lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblTime->setGeometry(
+        twipsToPixels(120), twipsToPixels(120), twipsToPixels(1695), twipsToPixels(435));
+    lblTime->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    lblTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label handles no click, and a press on it is no click on the background either.
+    lblTime->setAttribute(Qt::WA_NoMousePropagation);
+
+    setFixedSize(sizeHint());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &AlarmForm::Timer1_Timer);
+    Timer1->start();
+
+    m_logic.Load();
+}
+
+AlarmForm::~AlarmForm() = default;
+
+void AlarmForm::Timer1_Timer()
+{
+    m_logic.Tick();
+}
+
+void AlarmForm::backgroundClicked()
+{
+    m_logic.AlarmPrompt();
+}
+
+void AlarmForm::ApplyChosenFont()
+{
+    dlgCommonDialog.CancelError = true;
+    // From here an error ends the command at once: what has been applied stays applied.
+    dlgCommonDialog.Flags = FontChooserFlags;
+    if (!dlgCommonDialog.ShowFont())
+        return;
+
+    // Each value is applied on its own, in this order; one the label cannot take ends it there.
+    QFont font = lblTime->font();
+    if (dlgCommonDialog.FontName.isEmpty())
+        return;
+    font.setFamily(dlgCommonDialog.FontName);
+    lblTime->setFont(font);
+    if (!(dlgCommonDialog.FontSize > 0 && dlgCommonDialog.FontSize <= 2048))
+        return;
+    font.setPointSizeF(dlgCommonDialog.FontSize);
+    lblTime->setFont(font);
+    if (!dlgCommonDialog.Color.isValid())
+        return;
+    QPalette palette = lblTime->palette();
+    palette.setColor(QPalette::WindowText, dlgCommonDialog.Color);
+    lblTime->setPalette(palette);
+    font.setBold(dlgCommonDialog.FontBold);
+    lblTime->setFont(font);
+    font.setItalic(dlgCommonDialog.FontItalic);
+    lblTime->setFont(font);
+    font.setUnderline(dlgCommonDialog.FontUnderline);
+    lblTime->setFont(font);
+    font.setStrikeOut(dlgCommonDialog.FontStrikethru);
+    lblTime->setFont(font);
+}
+
+void AlarmForm::exitClicked()
+{
+    m_services.EndProgram();
+}
+
+void AlarmForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_logic.HandleResize();
+}
+
+void AlarmForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_logic.HandleResize();
+}
+
+void AlarmForm::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        m_logic.HandleResize();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void AlarmForm::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends the program, also while an alarm is set.
+    event->accept();
+    m_services.EndProgram();
+}
+
+bool AlarmForm::isMinimized() const
+{
+    return QMainWindow::isMinimized();
+}
+
+QString AlarmForm::caption() const
+{
+    return windowTitle();
+}
+
+void AlarmForm::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+QString AlarmForm::timeLabelText() const
+{
+    return lblTime->text();
+}
+
+void AlarmForm::setTimeLabelText(const QString &text)
+{
+    lblTime->setText(text);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "alarmlogic.h"
+#include "commondialog.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+// The alarm clock's window: the time label, the menu bar with "&Formato" and "&Salir", and the
+// half-second timer. It passes its events to AlarmLogic; its own work is the font command.
+class AlarmForm : public QMainWindow, private AlarmDisplay
+{
+    Q_OBJECT
+
+public:
+    // With no chooser given, the font command opens the program's own font dialog.
+    explicit AlarmForm(
+        Services &services, FontChooser *fontChooser = nullptr, QWidget *parent = nullptr);
+    ~AlarmForm() override;
+
+    const AlarmLogic &logic() const { return m_logic; }
+
+public slots:
+    // Timer1's tick; public so that tests can tick without waiting.
+    void Timer1_Timer();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void backgroundClicked();
+    void ApplyChosenFont();
+    void exitClicked();
+
+    // AlarmDisplay
+    bool isMinimized() const override;
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+    QString timeLabelText() const override;
+    void setTimeLabelText(const QString &text) override;
+
+    Services &m_services;
+    std::unique_ptr<FontChooser> m_ownChooser;
+    CommonDialog dlgCommonDialog;
+    AlarmLogic m_logic;
+    QLabel *lblTime;
+    QTimer *Timer1;
+    QAction *mnuFormat;
+    QAction *mnuExit;
+    bool m_placed = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "datetimevalue.h"
+#include "services.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the alarm logic reads and writes of its window: the caption, the window state and the
+// time label's text. The window gives its own; the driver and the tests give plain fields.
+class AlarmDisplay
+{
+public:
+    virtual ~AlarmDisplay() = default;
+    virtual bool isMinimized() const = 0;
+    virtual QString caption() const = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    virtual QString timeLabelText() const = 0;
+    virtual void setTimeLabelText(const QString &text) = 0;
+};
+
+// The alarm slot: the empty text, an entry that did not read as a time, or an accepted time.
+class AlarmSlot
+{
+public:
+    AlarmSlot() = default;
+    static AlarmSlot fromText(const QString &text);
+    static AlarmSlot fromTime(DateTimeValue time);
+
+    bool holdsTime() const { return m_time.has_value(); }
+    DateTimeValue time() const { return m_time.value_or(DateTimeValue()); }
+    // The text itself, or TimeToText of the time in the current locale.
+    QString text() const;
+
+private:
+    QString m_text;
+    std::optional<DateTimeValue> m_time;
+};
+
+// The alarm clock's logic, with no widgets. The time comes from Services::CurrentTime, read
+// afresh at every use, and every text follows the default locale.
+//
+// An alarm holding a time of day is reached from that second until midnight, and raised once per
+// arming: after raising, only a tick that finds the alarm later than the clock (for a time of day,
+// the first tick after midnight) arms it again. An alarm at 0:00:00 is never later, so it is
+// raised once until it is changed. A date after day zero is never reached; one before it is
+// reached at once and never later.
+class AlarmLogic
+{
+public:
+    AlarmLogic(Services &services, AlarmDisplay &display);
+
+    // The window opening.
+    void Load();
+    // A click on the window's background: asks for the alarm time.
+    void AlarmPrompt();
+    // The window first shown, resized, minimised or restored.
+    void HandleResize();
+    // A tick of the window's timer.
+    void Tick();
+    void ShowTimeInCaption();
+
+    const AlarmSlot &AlarmTime() const { return m_alarmTime; }
+    bool AlarmSounded() const { return m_alarmSounded; }
+
+private:
+    bool isReached(DateTimeValue now) const;
+    bool isLater(DateTimeValue now) const;
+    void raiseAlarm();
+
+    Services &m_services;
+    AlarmDisplay &m_display;
+    AlarmSlot m_alarmTime;
+    bool m_alarmSounded = false;
+    // Ticks go on inside the alarm's message box; this keeps them from raising it again.
+    bool m_raising = false;
+};

@@ -1,0 +1,24 @@
+#include "commondialog.h"
+
+CommonDialog::CommonDialog(FontChooser &chooser, QWidget *parent)
+    : m_chooser(chooser)
+    , m_parent(parent)
+{
+}
+
+bool CommonDialog::ShowFont()
+{
+    if ((Flags & (FontFlags::ScreenFonts | FontFlags::PrinterFonts)) == 0)
+        return false;
+    const std::optional<FontChoice> choice = m_chooser.chooseFont(Flags, m_parent);
+    if (!choice)
+        return !CancelError;
+    FontName = choice->name;
+    FontSize = choice->size;
+    Color = choice->color;
+    FontBold = choice->bold;
+    FontItalic = choice->italic;
+    FontUnderline = choice->underline;
+    FontStrikethru = choice->strikethru;
+    return true;
+}
