@@ -27,7 +27,7 @@ public:
     bool run(const QString &command, QStringList &output, QString &error);
 
     RecordingServices &services() { return m_services; }
-    const AlarmLogic &logic() const { return m_logic; }
+    AlarmLogic &logic() { return m_logic; }
     QString caption() const override { return m_caption; }
     QString timeLabelText() const override { return m_label; }
 
