@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what only the benchmark needs: the peer programs it compares against (xcalc and xclock
-# from x11-apps, galculator) and the XCB headers for its map-event timer. Does nothing when all
+# from x11-apps, galculator) and the XCB headers for its map and paint timer. Does nothing when all
 # are there already. The project's own packages come from scripts/install-deps.sh.
 set -euo pipefail
 
-packages=(x11-apps galculator libxcb1-dev pkg-config)
+packages=(x11-apps galculator libxcb1-dev libxcb-damage0-dev pkg-config)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,9 +4,14 @@
  *
  * It selects SubstructureNotify on the root window *before* it forks, so the X server tells it
  * about the program's first top-level map as it happens: no polling, no half-second re-checks.
- * On the first MapNotify of a top-level window that is not override-redirect it prints
+ * On the first MapNotify of a top-level window that is not override-redirect it notes the time,
+ * then waits (up to 5 s more) for the first drawing into that window, seen through a DAMAGE
+ * object it attached when the window was created, and prints
  *
- *   <milliseconds from fork to the map> <pid> <window id> <_NET_WM_PID or -1>
+ *   <ms from fork to the map> <pid> <window id> <_NET_WM_PID or -1> <ms to the first paint or -1>
+ *
+ * The map is what a user sees first for toolkits that paint on Expose (Qt, GTK); a window with a
+ * server-drawn background (Xt's) reports that background as its first paint.
  *
  * and then keeps the program running until its own standard input closes (the caller is done
  * measuring, or died), when it ends the program's whole process group and exits. If the program
@@ -26,6 +31,7 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 static double now_ms(void)
@@ -120,6 +126,14 @@ int main(int argc, char **argv)
 
     /* The child's end and our own ending signals all arrive through one descriptor, so that a
        mapwait told to stop still ends the program it started. */
+    /* DAMAGE tells when the first pixels land in the window; without it only the map is timed. */
+    uint8_t damage_event = 0;
+    const xcb_query_extension_reply_t *dext = xcb_get_extension_data(c, &xcb_damage_id);
+    if (dext && dext->present) {
+        free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), NULL));
+        damage_event = dext->first_event + XCB_DAMAGE_NOTIFY;
+    }
+
     sigset_t chld;
     sigemptyset(&chld);
     sigaddset(&chld, SIGCHLD);
@@ -155,29 +169,40 @@ int main(int argc, char **argv)
 
     /* Wait for the first top-level map of a normal window, or the program's end, or the limit. */
     xcb_window_t mapped = 0;
-    double t_map = 0;
-    while (!mapped) {
+    double t_map = 0, t_paint = -1, paint_limit = 0;
+    for (;;) {
         xcb_generic_event_t *ev;
         while ((ev = xcb_poll_for_event(c))) {
-            if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            uint8_t type = ev->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY && damage_event) {
+                xcb_create_notify_event_t *cr = (xcb_create_notify_event_t *)ev;
+                if (!cr->override_redirect && cr->parent == root)
+                    xcb_damage_create(
+                        c, xcb_generate_id(c), cr->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(c);
+            } else if (type == XCB_MAP_NOTIFY && !mapped) {
                 xcb_map_notify_event_t *m = (xcb_map_notify_event_t *)ev;
                 if (!m->override_redirect && m->event == root) {
                     t_map = now_ms();
                     mapped = m->window;
+                    paint_limit = t_map + 5000;
                 }
+            } else if (damage_event && type == damage_event && mapped && t_paint < 0) {
+                if (((xcb_damage_notify_event_t *)ev)->drawable == mapped)
+                    t_paint = now_ms();
             }
             free(ev);
-            if (mapped)
-                break;
         }
-        if (mapped)
+        if (mapped && (t_paint >= 0 || !damage_event || now_ms() >= paint_limit))
             break;
         if (xcb_connection_has_error(c)) {
             fprintf(stderr, "mapwait: lost the display\n");
             end_child();
             return 69;
         }
-        int left = (int)(t0 + limit_s * 1e3 - now_ms());
+        int left = (int)((mapped ? paint_limit : t0 + limit_s * 1e3) - now_ms());
+        if (left <= 0 && mapped)
+            continue; /* no paint in time: report the map alone */
         if (left <= 0) {
             printf("timeout\n");
             fflush(stdout);
@@ -204,7 +229,8 @@ int main(int argc, char **argv)
         }
     }
 
-    printf("%.2f %d 0x%x %ld\n", t_map - t0, (int)child, mapped, wm_pid(c, mapped));
+    printf("%.2f %d 0x%x %ld %.2f\n", t_map - t0, (int)child, mapped, wm_pid(c, mapped),
+        t_paint < 0 ? -1.0 : t_paint - t0);
     fflush(stdout);
 
     /* Keep the program alive while the caller measures; end it when our input closes. */

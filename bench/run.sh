@@ -16,8 +16,10 @@
 # --no-install      do not run the package set-up scripts
 #
 # Start-up is the time from fork+exec to the X server's MapNotify of the first top-level window,
-# taken by bench/mapwait.c, which listens on the root window before it starts the program.
-# Memory is VmRSS and Pss (smaps_rollup) one second after that map. Idle cost is the CPU time the
+# taken by bench/mapwait.c, which listens on the root window before it starts the program; it
+# also gives the time to the first drawing into that window (DAMAGE), since a program can map
+# an empty window and only then load its fonts. Memory is VmRSS and Pss (smaps_rollup) one
+# second after the map. Idle cost is the CPU time the
 # program and the X server spend over the idle period, scaled to a minute.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
 set -euo pipefail
@@ -59,7 +61,7 @@ if [ "$install" = 1 ]; then
     bash bench/install-deps.sh
 fi
 
-cc -O2 -Wall -Wextra -o "$work/mapwait" bench/mapwait.c $(pkg-config --cflags --libs xcb)
+cc -O2 -Wall -Wextra -o "$work/mapwait" bench/mapwait.c $(pkg-config --cflags --libs xcb xcb-damage)
 
 cmake -S bench/floor -B "$work/floor" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/floor" --parallel 2 >/dev/null
@@ -101,6 +103,14 @@ programs=()
 for p in "${order[@]}"; do [ -n "${exe[$p]:-}" ] && programs+=("$p"); done
 idlers=()
 for p in Horiva bare-qt xclock; do [ -n "${exe[$p]:-}" ] && idlers+=("$p"); done
+# GTK probes GLX when it opens the display, and under Xvfb that loads Mesa's software renderer
+# with LLVM (about +55 MB and +100 ms), which a desktop without that probe does not pay: keep
+# galculator to its plain GTK cost so the ratios to it are not flattered.
+env_for() {
+    case $1 in
+    galculator) echo "GDK_GL=disable" ;;
+    esac
+}
 args_for() { # $1 program, $2 start|idle
     case $1 in
     xclock) echo "-update 1" ;;
@@ -172,25 +182,31 @@ cpu_ticks() {
 
 # Starts program $1 in mode $2 (start|idle, round $3) and records one line into $raw.
 measure() {
-    local program=$1 mode=$2 round=$3 line ms pid win wmpid rss pss kids
+    local program=$1 mode=$2 round=$3 line ms pid win wmpid paint rss pss kids
     local -a argv=("${exe[$program]}")
     read -r -a extra <<<"$(args_for "$program" "$mode")"
     argv+=("${extra[@]}")
-    coproc MW { exec "$work/mapwait" -t 20 -o "$tmp/$program.log" -- "${argv[@]}"; }
+    local penv
+    penv=$(env_for "$program")
+    coproc MW {
+        [ -z "$penv" ] || export "${penv?}"
+        exec "$work/mapwait" -t 20 -o "$tmp/$program.log" -- "${argv[@]}"
+    }
     local from=${MW[0]} to=${MW[1]}
     if ! read -r -t 25 -u "$from" line; then line=timeout; fi
     set -- $line
-    if [ $# -ne 4 ]; then
+    if [ $# -ne 5 ]; then
         note "$program ($mode, round $round): $line"
         echo "fail $program $mode $round $line" >>"$raw"
     else
-        ms=$1 pid=$2 win=$3 wmpid=$4
+        ms=$1 pid=$2 win=$3 wmpid=$4 paint=$5
         [ "$wmpid" = -1 ] || [ "$wmpid" = "$pid" ] || note "$program: window $win belongs to pid $wmpid, not $pid"
         if [ "$mode" = start ]; then
-            sleep 1
+            # mapwait answered at the first paint: memory is read one second after the map.
+            sleep "$(awk -v m="$ms" -v p="$paint" 'BEGIN { w = 1 - (p > m ? p - m : 0) / 1000; if (w < 0) w = 0; printf "%.3f", w }')"
             rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
             pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
-            echo "start $program $round $ms $rss $pss" >>"$raw"
+            echo "start $program $round $ms $rss $pss $paint" >>"$raw"
         else
             sleep 2 # past the first paints
             local p0 t0 x0 xt0 p1 t1 x1 xt1
@@ -260,7 +276,7 @@ function median(list,    n, a, i, j, t) {
 }
 function ratio(x, y) { return (y > 0 && x != "") ? sprintf("%.2f", x / y) : "—" }
 function mb(kb) { return sprintf("%.1f", kb / 1024) }
-$1 == "start" { ms[$2] = ms[$2] " " $4; rss[$2] = rss[$2] " " $5; pss[$2] = pss[$2] " " $6 }
+$1 == "start" { ms[$2] = ms[$2] " " $4; rss[$2] = rss[$2] " " $5; pss[$2] = pss[$2] " " $6; if ($7 >= 0) paint[$2] = paint[$2] " " $7 }
 $1 == "idle"  { pc[$2] = pc[$2] " " $4 / 1e6; pt[$2] = pt[$2] " " $5 * 1000 / HZ; xc[$2] = xc[$2] " " $6 / 1e6; tot[$2] = tot[$2] " " ($4 + $6) / 1e6 }
 END {
     n = split(order, prog, " ")
@@ -269,13 +285,15 @@ END {
         Mms[p] = median(ms[p]); Lms[p] = lo; Hms[p] = hi
         Mrss[p] = median(rss[p]); Lrss[p] = lo; Hrss[p] = hi
         Mpss[p] = median(pss[p]); Lpss[p] = lo; Hpss[p] = hi
+        if (paint[p] != "") { Mpaint[p] = median(paint[p]); Lpaint[p] = lo; Hpaint[p] = hi }
     }
-    print "| Program | First window, ms: median (min–max) | × bare Qt | × galculator | RSS, MB: median (min–max) | × bare Qt | × galculator | PSS, MB: median (min–max) |"
-    print "| --- | --- | --- | --- | --- | --- | --- | --- |"
+    print "| Program | First window mapped, ms: median (min–max) | × bare Qt | × galculator | First paint, ms | × bare Qt | RSS, MB: median (min–max) | × bare Qt | × galculator | PSS, MB: median (min–max) |"
+    print "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
     for (i = 1; i <= n; i++) {
         p = prog[i]; if (ms[p] == "") continue
-        printf "| %s | %.1f (%.1f–%.1f) | %s | %s | %s (%s–%s) | %s | %s | %s (%s–%s) |\n", p, Mms[p], Lms[p], Hms[p],
+        printf "| %s | %.1f (%.1f–%.1f) | %s | %s | %s | %s | %s (%s–%s) | %s | %s | %s (%s–%s) |\n", p, Mms[p], Lms[p], Hms[p],
             ratio(Mms[p], Mms["bare-qt"]), ratio(Mms[p], Mms["galculator"]),
+            paint[p] != "" ? sprintf("%.1f (%.1f–%.1f)", Mpaint[p], Lpaint[p], Hpaint[p]) : "—", ratio(Mpaint[p], Mpaint["bare-qt"]),
             mb(Mrss[p]), mb(Lrss[p]), mb(Hrss[p]), ratio(Mrss[p], Mrss["bare-qt"]), ratio(Mrss[p], Mrss["galculator"]),
             mb(Mpss[p]), mb(Lpss[p]), mb(Hpss[p])
     }
@@ -302,7 +320,7 @@ END {
 }
 AWK
     echo
-    echo "bare-qt: a Qt Widgets window with a label and 24 buttons (bench/floor). Ratios are of medians from this run."
+    echo "bare-qt: a Qt Widgets window with a label and 24 buttons (bench/floor). galculator runs with GDK_GL=disable (without it GTK loads Mesa's software GL under Xvfb). First paint: the first drawing into the mapped window (X DAMAGE); for xcalc and xclock that is the server drawing their background. Ratios are of medians from this run."
     for n in "${notes[@]}"; do echo "- $n"; done
 } >"$tmp/table.md"
 mkdir -p "$(dirname "$out")"
