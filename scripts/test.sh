@@ -17,3 +17,12 @@ ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
 
 # Real windows on a real X server.
 bash scripts/xvfb-checks.sh build
+
+# The alarm prompt's reading of typed times under libFuzzer with the sanitizers, for a bounded
+# minute; the seeds are copied so that the corpus the fuzzer grows stays in the build folder.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_FUZZ=ON -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz --parallel --target fuzz_timetexts
+mkdir -p build-fuzz/corpus
+build-fuzz/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
+    build-fuzz/corpus runtime/fuzz/seeds
