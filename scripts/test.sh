@@ -19,7 +19,7 @@ ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
 bash scripts/xvfb-checks.sh build
 
 # The alarm prompt's reading of typed times under libFuzzer with the sanitizers, for a bounded
-# minute; the seeds are copied so that the corpus the fuzzer grows stays in the build folder.
+# minute. The seeds are only read: what the fuzzer finds goes to the build folder's corpus.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz --parallel --target fuzz_timetexts
