@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,31 +107,52 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     m_colors->setObjectName(QStringLiteral("colors"));
     m_sample->setObjectName(QStringLiteral("sample"));
 
-    // It opens on the desktop's own font, regular, at 10 points, in black.
-    const int initialFamily = families.indexOf(QApplication::font().family());
-    m_families->setCurrentRow(initialFamily >= 0 ? initialFamily : 0);
-    m_styles->setCurrentRow(Regular);
-    m_size->setText(QLocale().toString(10));
-    m_sizes->setCurrentRow(2);
-
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"));
     m_accept->setDefault(true);
     connect(m_accept, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *lists = new QGridLayout;
-    lists->addWidget(buddyLabel(QStringLiteral("&Fuente:"), m_families), 0, 0);
-    lists->addWidget(buddyLabel(QStringLiteral("&Estilo de fuente:"), m_styles), 0, 1);
-    lists->addWidget(buddyLabel(QStringLiteral("Ta&maño:"), m_size), 0, 2);
-    lists->addWidget(m_families, 1, 0, 2, 1);
-    lists->addWidget(m_styles, 1, 1, 2, 1);
-    lists->addWidget(m_size, 1, 2);
-    lists->addWidget(m_sizes, 2, 2);
+    // Three columns as the classic chooser has them: a label, a field over the list, the list.
+    auto *familyField = new QLineEdit;
+    auto *styleField = new QLineEdit;
+    familyField->setObjectName(QStringLiteral("family"));
+    styleField->setReadOnly(true);
+    auto column = [](QLabel *label, QLineEdit *field, QListWidget *list) {
+        auto *layout = new QVBoxLayout;
+        layout->setSpacing(2);
+        layout->addWidget(label);
+        layout->addWidget(field);
+        layout->addWidget(list);
+        list->setFixedHeight(140);
+        return layout;
+    };
+    auto *lists = new QHBoxLayout;
+    lists->addLayout(
+        column(buddyLabel(QStringLiteral("&Fuente:"), familyField), familyField, m_families), 1);
+    lists->addLayout(
+        column(buddyLabel(QStringLiteral("&Estilo de fuente:"), m_styles), styleField, m_styles));
+    lists->addLayout(column(buddyLabel(QStringLiteral("Ta&maño:"), m_size), m_size, m_sizes));
     m_families->setMinimumWidth(180);
     m_styles->setFixedWidth(120);
+    styleField->setFixedWidth(120);
     m_size->setFixedWidth(60);
     m_sizes->setFixedWidth(60);
-    m_families->setFixedHeight(130);
+
+    // Typing a name picks the first font that starts with it; picking a font shows its name.
+    connect(m_families, &QListWidget::currentTextChanged, familyField,
+        [familyField](const QString &name) {
+            if (!familyField->hasFocus())
+                familyField->setText(name);
+        });
+    connect(familyField, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        for (int row = 0; row < m_families->count(); ++row) {
+            if (m_families->item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
+                m_families->setCurrentRow(row);
+                return;
+            }
+        }
+    });
+    connect(m_styles, &QListWidget::currentTextChanged, styleField, &QLineEdit::setText);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_accept);
@@ -176,6 +196,14 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     connect(m_strikethru, &QCheckBox::toggled, this, &FontDialog::updateSample);
     connect(m_underline, &QCheckBox::toggled, this, &FontDialog::updateSample);
     connect(m_colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
+
+    // It opens on the desktop's own font, regular, at 10 points, in black.
+    const int initialFamily = families.indexOf(QApplication::font().family());
+    m_families->setCurrentRow(initialFamily >= 0 ? initialFamily : 0);
+    m_styles->setCurrentRow(Regular);
+    m_size->setText(QLocale().toString(10));
+    m_sizes->setCurrentRow(2);
+
     updateSample();
 }
 

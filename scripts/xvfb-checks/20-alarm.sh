@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The alarm clock on a real X server: the widget tests again with real event delivery, then the
+# real program: title, client size, place, fixed size, icon; a click on the background opens the
+# prompt; an alarm typed there is raised at once with one box only, even while the timer goes on
+# ticking inside it, and not again after it is closed; "&Salir" (Alt+S) ends the program.
+# Usage: 20-alarm.sh BUILD_FOLDER (DISPLAY already set).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+source scripts/lib/xvfb.sh
+
+fail() {
+    echo "alarm: $*" >&2
+    exit 1
+}
+
+# How many visible windows are titled exactly $1.
+count_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+echo "-- widget tests on xcb"
+"$build/tests/tst_alarmform" -platform xcb
+
+echo "-- the real program"
+LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &
+horiva=$!
+trap 'kill "$horiva" 2>/dev/null || true' EXIT
+window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
+sleep 0.3
+
+# Client 2010 x 780 twips (134 x 52 pixels) under a one-line menu bar, centred, fixed.
+info=$(xwininfo -id "$window")
+width=$(sed -n 's/^ *Width: //p' <<<"$info")
+height=$(sed -n 's/^ *Height: //p' <<<"$info")
+x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+[ "$width" = 134 ] || fail "client width is not 134: $info"
+[ "$height" -gt 52 ] && [ "$height" -lt 90 ] || fail "height $height is not 52 plus one menu line"
+[ "$x" = $(((1280 - width) / 2)) ] || fail "not centred across: x $x"
+[ "$y" = $(((1024 - height) / 2)) ] || fail "not centred down: y $y"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: $width by $height" <<<"$hints" || fail "may shrink: $hints"
+grep -q "maximum size: $width by $height" <<<"$hints" || fail "may grow: $hints"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+
+# The background, just right of and below the label, opens the prompt.
+xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+prompt=$(wait_for_window "Alarma de Horiva" 10) || fail "a background click opened no prompt"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 50 "0:00"
+xdotool key Return
+
+# An alarm at 0:00:00 is reached at once: three beeps, then one box, which stays one box while
+# the timer ticks inside it.
+box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
+sleep 2
+[ "$(count_windows Alarma)" = 1 ] || fail "ticks inside the box raised the alarm again"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+sleep 2
+[ "$(count_windows Alarma)" = 0 ] || fail "the alarm was raised again after its box was closed"
+
+# "&Salir" ends the program, with the alarm still set.
+xdotool windowfocus --sync "$window"
+xdotool key alt+s
+for _ in $(seq 50); do
+    kill -0 "$horiva" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$horiva" 2>/dev/null; then
+    fail "still running after Salir"
+fi
+wait "$horiva" || fail "ended with status $?"
+trap - EXIT
+echo "alarm: all checks passed"
