@@ -1,0 +1,22 @@
+#include "form1.h"
+
+#include "twips.h"
+
+#include <QPushButton>
+
+Form1::Form1(Wizard &wizard)
+    : WizardPage(Page::Form1, wizard)
+{
+    resize(twipsToPixels(4950), twipsToPixels(3195));
+    addHeading(QStringLiteral("¡Bienvenido!"), 120, 120, 2295, 495);
+    // The run of spaces ends the first line, so the second part starts on a line of its own.
+    addBody(QStringLiteral("Este programa de instalación instalará Tarvel Vorda 1.0 Beta.")
+            + QString(102, u' ')
+            + QStringLiteral("Presione el botón siguiente para continuar con la "
+                             "instalación. Puede pulsar el botón salir en cualquier "
+                             "momento de la instalación para cancelarla."),
+        120, 840, 4695, 975);
+    button(1)->setText(QStringLiteral("< Atrás"));
+    button(1)->hide();
+    button(2)->setText(QStringLiteral("Siguiente >"));
+}

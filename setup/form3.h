@@ -1,0 +1,12 @@
+#pragma once
+
+#include "wizardpage.h"
+
+// The copy page: starts the copier.
+class Form3 : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    explicit Form3(Wizard &wizard);
+};

@@ -1,0 +1,24 @@
+#include "fontfallbacks.h"
+#include "qtpagewindows.h"
+#include "qtservices.h"
+#include "wizard.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(Wizard::Title);
+    // The wizard closes one page before it opens the next; it ends the program itself when,
+    // once an event has been handled, no page is left.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontFallbacks();
+
+    QtServices services;
+    QtPageWindows windows;
+    Wizard wizard(services, windows);
+    wizard.start();
+    if (wizard.ended())
+        return 0;
+    return QApplication::exec();
+}

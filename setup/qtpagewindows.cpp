@@ -1,0 +1,68 @@
+#include "qtpagewindows.h"
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+std::size_t indexOf(Page page)
+{
+    return static_cast<std::size_t>(page);
+}
+
+} // namespace
+
+QtPageWindows::QtPageWindows(std::function<void()> onFinish)
+    : m_onFinish(std::move(onFinish))
+{
+    if (!m_onFinish)
+        m_onFinish = [] { QCoreApplication::quit(); };
+}
+
+QtPageWindows::~QtPageWindows()
+{
+    for (QPointer<QWidget> &page : m_pages)
+        delete page.data();
+}
+
+void QtPageWindows::showPage(Page page, Wizard &wizard)
+{
+    closePage(page);
+    QWidget *window = nullptr;
+    switch (page) {
+    case Page::Form1:
+        window = new Form1(wizard);
+        break;
+    case Page::Form2:
+        window = new Form2(wizard);
+        break;
+    case Page::Form3:
+        window = new Form3(wizard);
+        break;
+    }
+    // Closing a page ends it: shown again, it is created anew.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_pages[indexOf(page)] = window;
+    window->show();
+}
+
+void QtPageWindows::closePage(Page page)
+{
+    // close() only schedules the deletion, so a page may close itself from its own button.
+    if (QWidget *window = m_pages[indexOf(page)].data())
+        window->close();
+    m_pages[indexOf(page)] = nullptr;
+}
+
+void QtPageWindows::finish()
+{
+    m_onFinish();
+}
+
+QWidget *QtPageWindows::window(Page page) const
+{
+    return m_pages[indexOf(page)].data();
+}

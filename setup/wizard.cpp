@@ -1,0 +1,129 @@
+#include "wizard.h"
+
+const QString Wizard::Title = QStringLiteral("Instalación de Tarvel Vorda 1.0 Beta");
+const QString Wizard::ViewerCommandLine = QStringLiteral(R"(notepad.exe c:\install\EULA.TXT)");
+const QString Wizard::CopierCommandLine = QStringLiteral(R"(c:\install\install.com)");
+const QString Wizard::AgreementQuestion = QStringLiteral("¿Esta de acuerdo con la licencia?");
+
+QString pageName(Page page)
+{
+    switch (page) {
+    case Page::Form1:
+        return QStringLiteral("Form1");
+    case Page::Form2:
+        return QStringLiteral("Form2");
+    case Page::Form3:
+        return QStringLiteral("Form3");
+    }
+    return QString();
+}
+
+Wizard::Wizard(Services &services, PageWindows &windows)
+    : m_services(services)
+    , m_windows(windows)
+{
+}
+
+void Wizard::start()
+{
+    showPage(Page::Form1);
+}
+
+void Wizard::backClicked(Page page)
+{
+    if (m_ended)
+        return;
+    switch (page) {
+    case Page::Form1:
+        return; // the button is hidden
+    case Page::Form2:
+        closePage(Page::Form2);
+        showPage(Page::Form1);
+        break;
+    case Page::Form3:
+        closePage(Page::Form3);
+        if (!showPage(Page::Form2))
+            return;
+        break;
+    }
+    endIfNoPageOpen();
+}
+
+void Wizard::nextClicked(Page page)
+{
+    if (m_ended)
+        return;
+    switch (page) {
+    case Page::Form1:
+        // The welcome page stays behind the licence question until the agreement page is up.
+        if (!showPage(Page::Form2))
+            return;
+        closePage(Page::Form1);
+        break;
+    case Page::Form2:
+        closePage(Page::Form2);
+        showPage(Page::Form3);
+        break;
+    case Page::Form3:
+        // The copier works on its own; the page gives no sign of progress or completion.
+        m_services.StartProgram(CopierCommandLine, WindowMode::Hidden);
+        break;
+    }
+    endIfNoPageOpen();
+}
+
+void Wizard::exitClicked()
+{
+    if (!m_ended)
+        endProgram();
+}
+
+void Wizard::pageClosed(Page page)
+{
+    if (m_ended || !m_open.contains(page))
+        return;
+    m_open.removeAll(page);
+    endIfNoPageOpen();
+}
+
+bool Wizard::showPage(Page page)
+{
+    if (page == Page::Form2 && !agreementStep())
+        return false;
+    m_open.append(page);
+    m_windows.showPage(page, *this);
+    return true;
+}
+
+void Wizard::closePage(Page page)
+{
+    // Marked closed first, so that the window's own close report finds nothing left to do.
+    m_open.removeAll(page);
+    m_windows.closePage(page);
+}
+
+bool Wizard::agreementStep()
+{
+    m_services.StartProgram(ViewerCommandLine, WindowMode::Maximized);
+    if (m_services.ShowMessage(AgreementQuestion, MessageStyle::YesNo, Title)
+        == MessageAnswer::No) {
+        endProgram();
+        return false;
+    }
+    return true;
+}
+
+void Wizard::endProgram()
+{
+    m_ended = true;
+    m_open.clear();
+    m_services.EndProgram();
+}
+
+void Wizard::endIfNoPageOpen()
+{
+    if (m_open.isEmpty() && !m_ended) {
+        m_ended = true;
+        m_windows.finish();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "services.h"
+
+#include <QList>
+#include <QString>
+
+// The three pages of the wizard, named as their windows.
+enum class Page {
+    Form1, // welcome
+    Form2, // licence agreement
+    Form3, // copy
+};
+
+QString pageName(Page page);
+
+class Wizard;
+
+// Opens and closes the page windows. The program's windows implement it; tests stand in for it
+// to see which pages are open and in which order they came and went.
+class PageWindows
+{
+public:
+    virtual ~PageWindows() = default;
+    // Creates the page anew and shows it; its buttons and frame report to wizard.
+    virtual void showPage(Page page, Wizard &wizard) = 0;
+    virtual void closePage(Page page) = 0;
+    // No page is open once an event has been handled: the program ends on its own.
+    virtual void finish() = 0;
+};
+
+// The steps behind the pages' buttons, in the order the wizard runs them. The windows pass
+// every click and every close with the window frame here, and do nothing else themselves.
+//
+// The program ends through EndProgram ("Salir", a No to the licence question) or when no page
+// is open once an event has been handled; a step that closes its own page and then opens
+// another does not end it.
+class Wizard
+{
+public:
+    static const QString Title;
+    static const QString ViewerCommandLine;
+    static const QString CopierCommandLine;
+    static const QString AgreementQuestion;
+
+    Wizard(Services &services, PageWindows &windows);
+
+    // Shows the welcome page.
+    void start();
+
+    // Command1 "< Atrás": back to the page before. The welcome page's one is never shown.
+    void backClicked(Page page);
+    // Command2: "Siguiente >" on the first two pages, "Instalar" on the copy page.
+    void nextClicked(Page page);
+    // Command3 "Salir", on every page.
+    void exitClicked();
+    // A page went away with the window frame (or was closed by the wizard itself: then this
+    // does nothing).
+    void pageClosed(Page page);
+
+    bool isOpen(Page page) const { return m_open.contains(page); }
+    const QList<Page> &openPages() const { return m_open; }
+    // EndProgram was called or the program ended on its own; nothing more is handled.
+    bool ended() const { return m_ended; }
+
+private:
+    // The page opens anew; Form2's opening runs the agreement step first. False when that
+    // step ended the program: the caller must return at once.
+    bool showPage(Page page);
+    void closePage(Page page);
+    // Opens the licence text and asks for agreement; a No ends the program (false).
+    bool agreementStep();
+    void endProgram();
+    void endIfNoPageOpen();
+
+    Services &m_services;
+    PageWindows &m_windows;
+    QList<Page> m_open;
+    bool m_ended = false;
+};

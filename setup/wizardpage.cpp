@@ -1,0 +1,74 @@
+#include "wizardpage.h"
+
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+} // namespace
+
+WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+    , m_page(page)
+    , m_wizard(wizard)
+{
+    setObjectName(pageName(page));
+    setWindowTitle(Wizard::Title);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/setup.png")));
+    // The pages were laid out for this face and size; the texts are wrapped to fit them.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    const int lefts[] = { 1080, 2160, 3720 };
+    for (int index = 1; index <= 3; ++index) {
+        auto *command = new QPushButton(this);
+        command->setObjectName(QStringLiteral("Command%1").arg(index));
+        command->setGeometry(twipsRect(lefts[index - 1], 2760, 1095, 375));
+    }
+    button(3)->setText(QStringLiteral("Salir"));
+    connect(button(1), &QPushButton::clicked, this, [this] { m_wizard.backClicked(m_page); });
+    connect(button(2), &QPushButton::clicked, this, [this] { m_wizard.nextClicked(m_page); });
+    connect(button(3), &QPushButton::clicked, this, [this] { m_wizard.exitClicked(); });
+}
+
+QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("Label1"));
+    QFont heading(QStringLiteral("NuptialScript"), 24, QFont::Bold, true);
+    label->setFont(heading);
+    label->setGeometry(twipsRect(left, top, width, height));
+    return label;
+}
+
+QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("Label2"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(twipsRect(left, top, width, height));
+    return label;
+}
+
+QPushButton *WizardPage::button(int index) const
+{
+    return findChild<QPushButton *>(
+        QStringLiteral("Command%1").arg(index), Qt::FindDirectChildrenOnly);
+}
+
+void WizardPage::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_wizard.pageClosed(m_page);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "wizard.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// What the three pages share: the caption, the icon, the window's font and the three buttons
+// along the bottom, which pass their clicks to the wizard. Closing the page with the window
+// frame is reported to the wizard too.
+class WizardPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags = Qt::Window);
+
+protected:
+    // The heading, "NuptialScript" 24 point bold italic, at a place in twips.
+    QLabel *addHeading(const QString &text, int left, int top, int width, int height);
+    // The body text, wrapped at the label's width, at a place in twips.
+    QLabel *addBody(const QString &text, int left, int top, int width, int height);
+    // Command1..Command3.
+    QPushButton *button(int index) const;
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Page m_page;
+    Wizard &m_wizard;
+};
