@@ -25,6 +25,7 @@ private slots:
 private:
     static QWidget *onlyVisibleWindow();
     static void click(QWidget *page, const char *button);
+    static void verifyHeadingFont(QWidget *page);
 };
 
 void TestSetupWindows::initTestCase()
@@ -58,6 +59,22 @@ void TestSetupWindows::click(QWidget *page, const char *button)
     QTest::mouseClick(command, Qt::LeftButton);
 }
 
+void TestSetupWindows::verifyHeadingFont(QWidget *page)
+{
+    QVERIFY(page);
+    auto *heading = page->findChild<QLabel *>("Label1");
+    QVERIFY(heading);
+    QCOMPARE(heading->font().family(), QStringLiteral("NuptialScript"));
+    QCOMPARE(heading->font().pointSize(), 24);
+    QVERIFY(heading->font().bold() && heading->font().italic());
+    // Where the face is missing, a script face stands in, never a plain sans. QFontInfo names
+    // the foundry too, as in "Z003 [urw]".
+    const QString shown = QFontInfo(heading->font()).family().section(QLatin1String(" ["), 0, 0);
+    const QStringList scriptFaces
+        = { "NuptialScript", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
+    QVERIFY2(scriptFaces.contains(shown), qPrintable(page->objectName() + u' ' + shown));
+}
+
 void TestSetupWindows::pagesLookAsLaidOut()
 {
     RecordingServices services;
@@ -77,17 +94,8 @@ void TestSetupWindows::pagesLookAsLaidOut()
     QCOMPARE(form1->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
     QCOMPARE(form1->findChild<QPushButton *>("Command3")->geometry(), QRect(248, 184, 73, 25));
 
-    auto *heading = form1->findChild<QLabel *>("Label1");
-    QCOMPARE(heading->text(), QStringLiteral("¡Bienvenido!"));
-    QCOMPARE(heading->font().family(), QStringLiteral("NuptialScript"));
-    QCOMPARE(heading->font().pointSize(), 24);
-    QVERIFY(heading->font().bold() && heading->font().italic());
-    // Where the face is missing, a script face stands in, never a plain sans.
-    // QFontInfo names the foundry too, as in "Z003 [urw]".
-    const QString shown = QFontInfo(heading->font()).family().section(QLatin1String(" ["), 0, 0);
-    const QStringList scriptFaces
-        = { "NuptialScript", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
-    QVERIFY2(scriptFaces.contains(shown), qPrintable(shown));
+    QCOMPARE(form1->findChild<QLabel *>("Label1")->text(), QStringLiteral("¡Bienvenido!"));
+    verifyHeadingFont(form1);
 
     auto *body = form1->findChild<QLabel *>("Label2");
     QVERIFY(body->wordWrap());
@@ -99,6 +107,7 @@ void TestSetupWindows::pagesLookAsLaidOut()
                              "momento de la instalación para cancelarla."));
 
     click(form1, "Command2");
+    verifyHeadingFont(onlyVisibleWindow());
     click(onlyVisibleWindow(), "Command2");
     QWidget *form3 = onlyVisibleWindow();
     QVERIFY(form3);
@@ -110,6 +119,7 @@ void TestSetupWindows::pagesLookAsLaidOut()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // kept out of the taskbar
     QCOMPARE(form3->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
     QCOMPARE(form3->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));
+    verifyHeadingFont(form3);
     QVERIFY(form3->findChild<QLabel *>("Label2")->text().contains(
         QStringLiteral("en el directorio \"c:\\Vorda\". Recuerde")));
 }
