@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real wizard, end to end, with a fixture Wine prefix: a stand-in copier at
 # c:\install\install.com and a stand-in notepad.exe early on PATH record how they were started.
-# Checks that the viewer gets the licence file, that the question is answered from the
-# keyboard, that "Instalar" twice starts the copier twice, that a copier that cannot start is
-# reported, and that a No ends the program. Needs DISPLAY (scripts/xvfb-checks.sh sets it).
+# Walks every transition: the viewer gets the licence file, the question is answered from the
+# keyboard, going back keeps the program running and asks again, "Instalar" twice starts the
+# copier twice, a copier that cannot start is reported, and a No or "Salir" ends the program. Needs DISPLAY (scripts/xvfb-checks.sh sets it).
 # Usage: 30-setup.sh <build folder>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -75,6 +75,16 @@ answer "$question" Return # Sí
 form2=$(wait_for_count 1 "agreement page after Sí")
 [ "$form2" != "$form1" ] || fail "the welcome page is still up"
 
+# Back to the welcome page: the agreement page closes first, and the program goes on.
+click_button "$form2" 1
+form1=$(wait_for_count 1 "welcome page after going back")
+kill -0 "$wizard" 2>/dev/null || fail "the wizard ended on going back"
+click_button "$form1" 2
+question=$(wait_for_count 2 "licence question, second time")
+wait_for_lines "$fixture/viewer.log" 2
+answer "$question" Return # Sí
+form2=$(wait_for_count 1 "agreement page, second time")
+
 click_button "$form2" 2
 form3=$(wait_for_count 1 "copy page")
 xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY \
@@ -97,7 +107,7 @@ mv "$drive/install/install.bak" "$drive/install/install.com"
 # Back from the copy page: the licence opens again and the question comes again; No ends it.
 click_button "$form3" 1
 question=$(wait_for_count 1 "licence question after going back")
-wait_for_lines "$fixture/viewer.log" 2
+wait_for_lines "$fixture/viewer.log" 3
 answer "$question" Tab Return # No
 for _ in $(seq 50); do
     kill -0 "$wizard" 2>/dev/null || break
@@ -106,4 +116,17 @@ done
 kill -0 "$wizard" 2>/dev/null && fail "the wizard still runs after No"
 wait "$wizard" || fail "the wizard ended with status $?"
 [ "$(wc -l <"$fixture/copier.log")" -eq 2 ] || fail "the copier ran again"
-echo "setup wizard: viewer, question, copier twice, warning and No all as expected"
+
+# "Salir" ends the program at once.
+WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8 \
+    "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
+wizard=$!
+form1=$(wait_for_count 1 "welcome page, second run")
+click_button "$form1" 3
+for _ in $(seq 50); do
+    kill -0 "$wizard" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$wizard" 2>/dev/null && fail "the wizard still runs after Salir"
+wait "$wizard" || fail "the wizard ended with status $? after Salir"
+echo "setup wizard: viewer, question, back and forth, copier twice, warning, No and Salir as expected"
