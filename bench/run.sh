@@ -19,8 +19,8 @@
 # taken by bench/mapwait.c, which listens on the root window before it starts the program; it
 # also gives the time to the first drawing into that window (DAMAGE), since a program can map
 # an empty window and only then load its fonts. Memory is VmRSS and Pss (smaps_rollup) one
-# second after the map. Idle cost is the CPU time the
-# program and the X server spend over the idle period, scaled to a minute.
+# second after the map. Idle cost is the CPU time the program and the X server spend over the
+# idle period, scaled to a minute. See bench/README.md.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
     --bin) bins+=("$(realpath -m "$2")"); shift 2 ;;
     --max-minutes) max_minutes=$2; shift 2 ;;
     --no-install) install=0; shift ;;
-    -h | --help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (see --help)" >&2; exit 64 ;;
     esac
 done
