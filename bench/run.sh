@@ -23,7 +23,8 @@
 # idle period, scaled to a minute. See bench/README.md.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
 root=$PWD
 
 runs=10
@@ -42,7 +43,7 @@ while [ $# -gt 0 ]; do
     --bin) bins+=("$(realpath -m "$2")"); shift 2 ;;
     --max-minutes) max_minutes=$2; shift 2 ;;
     --no-install) install=0; shift ;;
-    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,24p' "$self" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (see --help)" >&2; exit 64 ;;
     esac
 done
