@@ -212,7 +212,7 @@ measure() {
             sleep 2 # past the first paints
             local p0 t0 x0 xt0 p1 t1 x1 xt1
             p0=$(cpu_ns "$pid") t0=$(cpu_ticks "$pid") x0=$(cpu_ns "$XVFB_PID") xt0=$(cpu_ticks "$XVFB_PID")
-            sleep "$idle_seconds"
+            sleep "$idle_seconds" & wait $! # wait, unlike sleep, lets a signal end the run at once
             p1=$(cpu_ns "$pid") t1=$(cpu_ticks "$pid") x1=$(cpu_ns "$XVFB_PID") xt1=$(cpu_ticks "$XVFB_PID")
             echo "idle $program $round $((p1 - p0)) $((t1 - t0)) $((x1 - x0)) $((xt1 - xt0))" >>"$raw"
         fi
