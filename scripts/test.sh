@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and widget tests (offscreen),
-# the same core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the checks
-# that need a real X server (Xvfb).
-set -euo pipefail
+# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzing of
+# typed times, and the checks that need a real X server (Xvfb). Every step runs even when an
+# earlier one failed; the last line counts the steps.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-bash scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel 2
+bash scripts/install-deps.sh || exit 1
+bash scripts/build.sh || exit 1
 
-# The logic and text services again, built with the sanitizers.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-sanitize --parallel --target core_tests
-ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
+passed=0
+failed=()
+step() {
+    local name=$1
+    shift
+    echo "=== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed+=("$name")
+        echo "=== FAILED: $name"
+    fi
+}
+
+step "tests" ctest --test-dir build --output-on-failure --parallel 2
+
+# The logic and text services again, built by clang with the sanitizers; the same build holds
+# the fuzzer, which needs clang too.
+sanitize_build() {
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
+        -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null &&
+        cmake --build build-sanitize --parallel --target core_tests fuzz_timetexts
+}
+step "sanitizer build" sanitize_build
+step "tests under sanitizers" ctest --test-dir build-sanitize --output-on-failure --parallel 2 -L core
+
+# The alarm prompt's reading of typed times under libFuzzer, for a bounded minute. The seeds are
+# only read: what the fuzzer finds goes to the build folder's corpus.
+fuzz_typed_times() {
+    mkdir -p build-sanitize/corpus
+    if build-sanitize/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
+        build-sanitize/corpus runtime/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
+        tail -n 1 build-sanitize/fuzz.log
+    else
+        tail -n 60 build-sanitize/fuzz.log
+        return 1
+    fi
+}
+step "fuzzing typed times" fuzz_typed_times
 
 # Real windows on a real X server.
-bash scripts/xvfb-checks.sh build
+step "real windows under Xvfb" bash scripts/xvfb-checks.sh build
 
-# The alarm prompt's reading of typed times under libFuzzer with the sanitizers, for a bounded
-# minute. The seeds are only read: what the fuzzer finds goes to the build folder's corpus.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_FUZZ=ON -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz --parallel --target fuzz_timetexts
-mkdir -p build-fuzz/corpus
-build-fuzz/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
-    build-fuzz/corpus runtime/fuzz/seeds
+echo
+[ ${#failed[@]} -eq 0 ] || printf 'failed step: %s\n' "${failed[@]}"
+echo "steps: $passed passed, ${#failed[@]} failed"
+[ ${#failed[@]} -eq 0 ]
