@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks what `cmake --install` and `cpack -G DEB` give: valid desktop entries and AppStream
+# file, the expected files in a staged install and in the package, and each program started
+# from its installed desktop entry on an Xvfb server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+for entry in packaging/*.desktop; do
+    desktop-file-validate "$entry"
+done
+appstreamcli validate --no-net --pedantic packaging/org.tarvelvorda.Vorda.metainfo.xml
+
+expected="usr/bin/Calculator
+usr/bin/Horiva
+usr/bin/Instalación
+usr/share/applications/org.tarvelvorda.Calculator.desktop
+usr/share/applications/org.tarvelvorda.Horiva.desktop
+usr/share/applications/org.tarvelvorda.Instalacion.desktop
+usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Calculator.png
+usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Horiva.png
+usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Instalacion.png
+usr/share/icons/hicolor/scalable/apps/org.tarvelvorda.Calculator.svg
+usr/share/icons/hicolor/scalable/apps/org.tarvelvorda.Horiva.svg
+usr/share/icons/hicolor/scalable/apps/org.tarvelvorda.Instalacion.svg
+usr/share/metainfo/org.tarvelvorda.Vorda.metainfo.xml"
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
+installed=$(cd "$stage/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+    echo "The install gives other files than expected:" >&2
+    diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") >&2 || true
+    exit 1
+fi
+
+(cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
+package=$(ls "$stage"/package/*.deb)
+packaged=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$packaged" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+    echo "The package holds other files than expected:" >&2
+    diff <(LC_ALL=C sort <<<"$expected") <(echo "$packaged") >&2 || true
+    exit 1
+fi
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 fonts-urw-base35; do
+    grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
+done
+
+# Each entry's Exec, run from the staged install, opens its window; its Icon is installed.
+source scripts/lib/xvfb.sh
+start_xvfb
+declare -A titles=(
+    [org.tarvelvorda.Calculator]="Calculadora"
+    [org.tarvelvorda.Horiva]="Horiva"
+    [org.tarvelvorda.Instalacion]="Instalación de Tarvel Vorda 1.0 Beta"
+)
+for id in "${!titles[@]}"; do
+    entry="$stage/root/usr/share/applications/$id.desktop"
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$stage/root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+        { echo "$id: no icon named $icon" >&2; exit 1; }
+    PATH="$stage/root/usr/bin:$PATH" $exec_line &
+    pid=$!
+    wait_for_window "${titles[$id]}" 15 >/dev/null || { kill "$pid" 2>/dev/null; exit 1; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$id: starts from its desktop entry"
+done
+echo "packaging: all checks passed"
