@@ -3,6 +3,16 @@
 #include <QApplication>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+void QtServices::SoundBeep()
+{
+    // The default system sound, as the desktop's own programs beep.
+    MessageBeep(MB_OK);
+}
+
+#else
 #include <canberra.h>
 
 #include <chrono>
@@ -112,3 +122,4 @@ void QtServices::SoundBeep()
     QApplication::beep();
     QThread::msleep(200);
 }
+#endif
