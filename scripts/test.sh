@@ -52,6 +52,9 @@ step "fuzzing typed times" fuzz_typed_times
 # Real windows on a real X server.
 step "real windows under Xvfb" bash scripts/xvfb-checks.sh build
 
+# Fresh pictures of every window for the README.
+step "screenshots" bash scripts/screenshots.sh build
+
 # Installing: desktop entries, AppStream file, a staged install and the Debian package.
 step "packaging" bash scripts/check-packaging.sh build
 
