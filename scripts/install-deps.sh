@@ -12,6 +12,8 @@ packages=(
     libqt6svg6
     # fonts the windows fall back to where their own are missing
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+    # compiling the sources for Windows (without linking: no Qt for Windows here)
+    g++-mingw-w64-x86-64-posix
     # checks of the desktop entries, the AppStream file and the Debian package
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks

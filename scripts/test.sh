@@ -58,6 +58,9 @@ step "screenshots" bash scripts/screenshots.sh build
 # Installing: desktop entries, AppStream file, a staged install and the Debian package.
 step "packaging" bash scripts/check-packaging.sh build
 
+# The Windows branches of the sources still compile for Windows.
+step "windows sources" bash scripts/check-windows-build.sh
+
 echo
 [ ${#failed[@]} -eq 0 ] || printf 'failed step: %s\n' "${failed[@]}"
 echo "steps: $passed passed, ${#failed[@]} failed"
