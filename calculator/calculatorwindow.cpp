@@ -1,19 +1,13 @@
 #include "calculatorwindow.h"
 
 #include "twips.h"
+#include "windowicon.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QFont pointFont(const QString &family, qreal points, bool bold = false)
 {
@@ -36,9 +30,9 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Calculadora"));
-    QIcon icon(QStringLiteral(":/icons/calculator-32.png"));
-    icon.addFile(QStringLiteral(":/icons/calculator.svg"));
-    setWindowIcon(icon);
+    // The 32-pixel artwork only: a scalable icon would load the SVG module and the image plugins
+    // before the first paint. Menus and docks take the installed scalable icon instead.
+    setWindowIcon(windowIconFromPng(QStringLiteral(":/icons/calculator-32.png")));
     // The window's own face; every control sets its own, so none inherits it.
     setFont(pointFont(QStringLiteral("Times New Roman"), 9.75, true));
     // A fixed single border: the client area keeps its size, and the window opens where it was

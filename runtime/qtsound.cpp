@@ -13,14 +13,51 @@ void QtServices::SoundBeep()
 }
 
 #else
+#include <QLibrary>
+
 #include <canberra.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <type_traits>
 
 namespace {
+
+// libcanberra is loaded on the first beep rather than linked: a clock that never rings, and the
+// programs that never beep, do not pay for loading it and its codecs at start.
+struct CanberraApi
+{
+    decltype(&::ca_context_create) contextCreate = nullptr;
+    decltype(&::ca_context_change_props) contextChangeProps = nullptr;
+    decltype(&::ca_context_open) contextOpen = nullptr;
+    decltype(&::ca_context_destroy) contextDestroy = nullptr;
+    decltype(&::ca_context_play_full) contextPlayFull = nullptr;
+    decltype(&::ca_context_cancel) contextCancel = nullptr;
+    decltype(&::ca_proplist_create) proplistCreate = nullptr;
+    decltype(&::ca_proplist_sets) proplistSets = nullptr;
+    decltype(&::ca_proplist_destroy) proplistDestroy = nullptr;
+
+    bool load()
+    {
+        QLibrary library(QStringLiteral("canberra"), 0);
+        const auto resolve = [&library](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        return resolve(contextCreate, "ca_context_create")
+            && resolve(contextChangeProps, "ca_context_change_props")
+            && resolve(contextOpen, "ca_context_open")
+            && resolve(contextDestroy, "ca_context_destroy")
+            && resolve(contextPlayFull, "ca_context_play_full")
+            && resolve(contextCancel, "ca_context_cancel")
+            && resolve(proplistCreate, "ca_proplist_create")
+            && resolve(proplistSets, "ca_proplist_sets")
+            && resolve(proplistDestroy, "ca_proplist_destroy");
+    }
+};
 
 // The desktop sound theme's "bell", played through libcanberra. The context is made on the
 // first beep, never at start, since opening the sound system can take a while.
@@ -39,14 +76,14 @@ public:
             id = ++m_lastId;
         }
         ca_proplist *properties = nullptr;
-        if (ca_proplist_create(&properties) != CA_SUCCESS)
+        if (m_api.proplistCreate(&properties) != CA_SUCCESS)
             return false;
-        ca_proplist_sets(properties, CA_PROP_EVENT_ID, "bell");
-        ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Alarma");
-        ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+        m_api.proplistSets(properties, CA_PROP_EVENT_ID, "bell");
+        m_api.proplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Alarma");
+        m_api.proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
         const int started
-            = ca_context_play_full(m_context, id, properties, &ThemeBell::finished, this);
-        ca_proplist_destroy(properties);
+            = m_api.contextPlayFull(m_context, id, properties, &ThemeBell::finished, this);
+        m_api.proplistDestroy(properties);
         if (started != CA_SUCCESS)
             return false;
 
@@ -55,7 +92,7 @@ public:
             lock, std::chrono::milliseconds(1200), [&] { return m_finished.count(id) > 0; });
         if (!done) {
             lock.unlock();
-            ca_context_cancel(m_context, id);
+            m_api.contextCancel(m_context, id);
             return true; // it was playing; a slow sound is still a sound
         }
         const bool played = m_failed.count(id) == 0;
@@ -71,15 +108,19 @@ private:
             return true;
         if (m_unavailable)
             return false;
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
+        if (!m_api.load()) {
+            m_unavailable = true;
+            return false;
+        }
+        if (m_api.contextCreate(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             m_unavailable = true;
             return false;
         }
         const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
-        if (ca_context_open(m_context) != CA_SUCCESS) {
-            ca_context_destroy(m_context);
+        m_api.contextChangeProps(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+        if (m_api.contextOpen(m_context) != CA_SUCCESS) {
+            m_api.contextDestroy(m_context);
             m_context = nullptr;
             m_unavailable = true;
             return false;
@@ -100,6 +141,7 @@ private:
         bell->m_condition.notify_all();
     }
 
+    CanberraApi m_api;
     ca_context *m_context = nullptr;
     bool m_unavailable = false;
     std::mutex m_mutex;

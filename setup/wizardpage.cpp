@@ -1,21 +1,11 @@
 #include "wizardpage.h"
 
 #include "twips.h"
+#include "windowicon.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-} // namespace
 
 WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
@@ -24,7 +14,7 @@ WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
 {
     setObjectName(pageName(page));
     setWindowTitle(Wizard::Title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/setup.png")));
+    setWindowIcon(windowIconFromPng(QStringLiteral(":/icons/setup.png")));
     // The pages were laid out for this face and size; the texts are wrapped to fit them.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
