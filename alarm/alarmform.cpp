@@ -2,6 +2,7 @@
 
 #include "fontdialog.h"
 #include "twips.h"
+#include "windowicon.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -54,7 +55,7 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
 {
     setObjectName(QStringLiteral("AlarmForm"));
     setWindowTitle(QStringLiteral("Reloj con alarma"));
-    setWindowIcon(QIcon(QStringLiteral(":/alarm/horiva.png")));
+    setWindowIcon(windowIconFromPng(QStringLiteral(":/alarm/horiva.png")));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
     windowFont.setBold(true);

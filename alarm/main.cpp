@@ -1,4 +1,5 @@
 #include "alarmform.h"
+#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "qtservices.h"
 
@@ -6,11 +7,12 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopThemeBypass desktopThemeBypass;
     QApplication application(argc, argv);
+    desktopThemeBypass.restore();
     // The application's name, not a display name: Qt would append a display name to every
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/alarm/horiva.png")));
     installFontFallbacks();
 
     QtServices services;

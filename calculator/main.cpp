@@ -1,4 +1,5 @@
 #include "calculatorwindow.h"
+#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "qtservices.h"
 
@@ -6,7 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopThemeBypass desktopThemeBypass;
     QApplication app(argc, argv);
+    desktopThemeBypass.restore();
     // Message boxes with no title of their own bear this name.
     QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
     installFontFallbacks();

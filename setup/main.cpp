@@ -1,3 +1,4 @@
+#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "qtservices.h"
@@ -7,7 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopThemeBypass desktopThemeBypass;
     QApplication app(argc, argv);
+    desktopThemeBypass.restore();
     QApplication::setApplicationDisplayName(Wizard::Title);
     // The wizard closes one page before it opens the next; it ends the program itself when,
     // once an event has been handled, no page is left.
