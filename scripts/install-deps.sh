@@ -8,8 +8,6 @@ packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev clang libclang-rt-14-dev
     # the beep: the desktop's sound theme through libcanberra
     libcanberra-dev sound-theme-freedesktop
-    # the programs' scalable icons (SVG image and icon-engine plugins)
-    libqt6svg6
     # fonts the windows fall back to where their own are missing
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     # compiling the sources for Windows (without linking: no Qt for Windows here)
