@@ -58,7 +58,12 @@ void AlarmLogic::HandleResize()
 
 void AlarmLogic::ShowTimeInCaption()
 {
-    m_display.setCaption(TimeToShortText(m_services.CurrentTime()));
+    showTimeInCaption(m_services.CurrentTime());
+}
+
+void AlarmLogic::showTimeInCaption(DateTimeValue now)
+{
+    m_display.setCaption(TimeToShortText(now));
 }
 
 bool AlarmLogic::isReached(DateTimeValue now) const
@@ -73,14 +78,22 @@ bool AlarmLogic::isLater(DateTimeValue now) const
 
 void AlarmLogic::Tick()
 {
+    // The clock is read once per tick: a tick takes microseconds, so a second reading could
+    // differ only when a second ends inside the tick, which is the same as the tick having come a
+    // moment earlier. Each reading costs a look at the time zone file, twice a second all day.
+    DateTimeValue now = m_services.CurrentTime();
+
     // Nothing to do until the shown second changes; this also keeps the label from repainting.
-    if (TimeToText(m_services.CurrentTime()) == m_display.timeLabelText())
+    if (TimeToText(now) == m_display.timeLabelText())
         return;
 
-    if (isReached(m_services.CurrentTime()) && !m_alarmSounded) {
-        if (!m_raising)
+    if (isReached(now) && !m_alarmSounded) {
+        if (!m_raising) {
             raiseAlarm();
-    } else if (isLater(m_services.CurrentTime())) {
+            // The message box may have stood open for minutes.
+            now = m_services.CurrentTime();
+        }
+    } else if (isLater(now)) {
         m_alarmSounded = false;
     }
 
@@ -88,10 +101,10 @@ void AlarmLogic::Tick()
         // Only the minute is compared, so a clock moved by whole hours keeps the old hour in the
         // caption until the minute changes. A caption that does not read back is rewritten.
         const std::optional<DateTimeValue> shown = TextToTime(m_display.caption());
-        if (!shown || MinuteOf(*shown) != MinuteOf(m_services.CurrentTime()))
-            ShowTimeInCaption();
+        if (!shown || MinuteOf(*shown) != MinuteOf(now))
+            showTimeInCaption(now);
     } else {
-        m_display.setTimeLabelText(TimeToText(m_services.CurrentTime()));
+        m_display.setTimeLabelText(TimeToText(now));
     }
 }
 

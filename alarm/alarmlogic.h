@@ -38,8 +38,9 @@ private:
     std::optional<DateTimeValue> m_time;
 };
 
-// The alarm clock's logic, with no widgets. The time comes from Services::CurrentTime, read
-// afresh at every use, and every text follows the default locale.
+// The alarm clock's logic, with no widgets. The time comes from Services::CurrentTime, read once
+// per tick (again after the alarm's message box) and at every other use, and every text follows
+// the default locale.
 //
 // An alarm holding a time of day is reached from that second until midnight, and raised once per
 // arming: after raising, only a tick that finds the alarm later than the clock (for a time of day,
@@ -65,6 +66,7 @@ public:
     bool AlarmSounded() const { return m_alarmSounded; }
 
 private:
+    void showTimeInCaption(DateTimeValue now);
     bool isReached(DateTimeValue now) const;
     bool isLater(DateTimeValue now) const;
     void raiseAlarm();
