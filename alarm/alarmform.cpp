@@ -80,6 +80,11 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblTime->setGeometry(
         twipsToPixels(120), twipsToPixels(120), twipsToPixels(1695), twipsToPixels(435));
+    // Fixed in size too, so that a new text (once a second) asks no relayout of its parent.
+    lblTime->setFixedSize(lblTime->size());
+    // It fills its own background, the window's colour, so a new text repaints the label alone
+    // and not the window and the client area beneath it.
+    lblTime->setAutoFillBackground(true);
     lblTime->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
     lblTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label handles no click, and a press on it is no click on the background either.
