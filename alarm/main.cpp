@@ -1,6 +1,7 @@
 #include "alarmform.h"
 #include "desktopthemebypass.h"
 #include "fontfallbacks.h"
+#include "menubarstyle.h"
 #include "qtservices.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));
     installFontFallbacks();
+    QApplication::setStyle(new MenuBarStyle);
 
     QtServices services;
     AlarmForm form(services);

@@ -37,3 +37,21 @@ wait_for_window() {
 capture_window() {
     import -window "$1" "$2"
 }
+
+# The visible windows titled exactly $1, oldest first.
+titled_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Waits up to 10 seconds until exactly $2 visible windows are titled $1; prints the newest.
+wait_for_window_count() {
+    for _ in $(seq 100); do
+        if [ "$(titled_windows "$1" | wc -l)" -eq "$2" ]; then
+            titled_windows "$1" | tail -n 1
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "expected $2 windows titled '$1', there are $(titled_windows "$1" | wc -l)" >&2
+    return 1
+}

@@ -22,17 +22,8 @@ WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8 \
 wizard=$!
 trap 'kill "$wizard" 2>/dev/null || true; rm -rf "$fixture"; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
-# The windows of the wizard that are on screen, oldest first.
-windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true; }
-# Waits until exactly $1 windows are up and prints the newest.
-wait_for_count() {
-    for _ in $(seq 100); do
-        [ "$(windows | wc -l)" -eq "$1" ] && { windows | tail -n 1; return 0; }
-        sleep 0.1
-    done
-    echo "expected $1 wizard windows, have: $(windows | wc -l)" >&2
-    return 1
-}
+# Waits until exactly $1 windows of the wizard are up and prints the newest.
+wait_for_count() { wait_for_window_count "$title" "$1"; }
 # Clicks Command$2 of page $1 (buttons at twips 1080, 2160, 3720 by 2760, 73 x 25 pixels).
 click_button() {
     local x

@@ -14,10 +14,6 @@ fail() {
     exit 1
 }
 
-# How many visible windows are titled exactly $1.
-count_windows() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
-}
 
 echo "-- widget tests on xcb"
 "$build/tests/tst_alarmform" -platform xcb
@@ -55,11 +51,11 @@ xdotool key Return
 # the timer ticks inside it.
 box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
 sleep 2
-[ "$(count_windows Alarma)" = 1 ] || fail "ticks inside the box raised the alarm again"
+[ "$(titled_windows Alarma | wc -l)" = 1 ] || fail "ticks inside the box raised the alarm again"
 xdotool windowfocus --sync "$box"
 xdotool key Return
 sleep 2
-[ "$(count_windows Alarma)" = 0 ] || fail "the alarm was raised again after its box was closed"
+[ "$(titled_windows Alarma | wc -l)" = 0 ] || fail "the alarm was raised again after its box was closed"
 
 # "&Salir" ends the program, with the alarm still set.
 xdotool windowfocus --sync "$window"

@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
+source scripts/lib/xvfb.sh
 
 fixture=$(mktemp -d)
 drive="$fixture/prefix/dosdevices/c:"
@@ -35,15 +36,9 @@ fail() {
     exit 1
 }
 # The wizard's windows on screen (pages and boxes all bear its title), oldest first.
-windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true; }
+windows() { titled_windows "$title"; }
 # Waits until exactly $1 of them are up and prints the newest.
-wait_for_count() {
-    for _ in $(seq 100); do
-        [ "$(windows | wc -l)" -eq "$1" ] && { windows | tail -n 1; return 0; }
-        sleep 0.1
-    done
-    fail "expected $1 wizard windows, there are $(windows | wc -l) ($2)"
-}
+wait_for_count() { wait_for_window_count "$title" "$1" || fail "$2"; }
 # Clicks Command$2 of page $1 (buttons at twips 1080, 2160, 3720 by 2760, 73 x 25 pixels).
 click_button() {
     local x
