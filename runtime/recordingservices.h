@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Services that record every call as a line of text and answer from a script. The key drivers
 // print the lines; tests compare them. No call ever opens a window.
