@@ -2,12 +2,11 @@
 // input one command a line, and prints the services each command called and then the caption
 // and the time label's text. See alarmscript.h for the commands.
 #include "alarmscript.h"
+#include "driverarguments.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
-
-#include <cstring>
 
 namespace {
 
@@ -26,12 +25,8 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
-            QLocale::setDefault(QLocale(QString::fromLocal8Bit(argv[++i])));
-        else
-            return usage(err);
-    }
+    if (!applyDriverArguments(argc, argv))
+        return usage(err);
 
     AlarmScript script;
     QTextStream in(stdin);

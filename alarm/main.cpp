@@ -1,25 +1,20 @@
 #include "alarmform.h"
-#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "menubarstyle.h"
 #include "qtservices.h"
+#include "startupenvironment.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    DesktopThemeBypass desktopThemeBypass;
+    StartupEnvironment startupEnvironment;
     // The clock repaints its label once a second. Through X shared memory each repaint waits for
     // the X server's answer, a round trip that wakes the connection's reader thread and then this
     // one; sending the label's few kilobytes over the socket costs less, there and in the server.
-    // Qt reads the variable when it connects, so it is set only for that, unless the user set it.
-    const bool userChose = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (!userChose)
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    startupEnvironment.setUnlessUserSet("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
-    if (!userChose)
-        qunsetenv("QT_XCB_NO_MITSHM");
-    desktopThemeBypass.restore();
+    startupEnvironment.restore();
     // The application's name, not a display name: Qt would append a display name to every
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));

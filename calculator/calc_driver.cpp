@@ -1,12 +1,12 @@
 // calc-driver: replays calculator keys read from standard input and prints, for each key, the
 // message boxes it showed and then the readout text.
 #include "calculatorengine.h"
+#include "driverarguments.h"
 #include "recordingservices.h"
 
 #include <QLocale>
 #include <QTextStream>
 
-#include <cstring>
 #include <functional>
 #include <map>
 
@@ -50,12 +50,8 @@ int main(int argc, char **argv)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
-            QLocale::setDefault(QLocale(QString::fromLocal8Bit(argv[++i])));
-        else
-            return usage(err);
-    }
+    if (!applyDriverArguments(argc, argv))
+        return usage(err);
 
     RecordingServices services;
     CalculatorEngine engine(services);

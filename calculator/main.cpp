@@ -1,15 +1,15 @@
 #include "calculatorwindow.h"
-#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "qtservices.h"
+#include "startupenvironment.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    DesktopThemeBypass desktopThemeBypass;
+    StartupEnvironment startupEnvironment;
     QApplication app(argc, argv);
-    desktopThemeBypass.restore();
+    startupEnvironment.restore();
     // Message boxes with no title of their own bear this name.
     QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
     installFontFallbacks();

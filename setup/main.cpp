@@ -1,16 +1,16 @@
-#include "desktopthemebypass.h"
 #include "fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "qtservices.h"
+#include "startupenvironment.h"
 #include "wizard.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    DesktopThemeBypass desktopThemeBypass;
+    StartupEnvironment startupEnvironment;
     QApplication app(argc, argv);
-    desktopThemeBypass.restore();
+    startupEnvironment.restore();
     QApplication::setApplicationDisplayName(Wizard::Title);
     // The wizard closes one page before it opens the next; it ends the program itself when,
     // once an event has been handled, no page is left.

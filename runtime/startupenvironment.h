@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+#include <utility>
+
+// Environment variables that Qt reads while QApplication starts, changed for that moment only.
+// Constructed before QApplication; restore() puts every variable back as the user had it once
+// QApplication stands, so the programs started later (the wizard's viewer, xdg-open) see the
+// user's own environment.
+//
+// By default it hides the variables that name the desktop: seeing them, Qt loads that desktop's
+// theme integration before the first window (on GNOME or Xfce the GTK one, with GTK and GL
+// behind it, some 70 MB and 150 ms) for dialogs and colours these programs do not use. A theme
+// the user chose with QT_QPA_PLATFORMTHEME is left alone.
+class StartupEnvironment
+{
+public:
+    StartupEnvironment();
+    ~StartupEnvironment() { restore(); }
+    StartupEnvironment(const StartupEnvironment &) = delete;
+    StartupEnvironment &operator=(const StartupEnvironment &) = delete;
+
+    // Sets a variable for the start, unless the user set it.
+    void setUnlessUserSet(const char *name, const QByteArray &value);
+    void restore();
+
+private:
+    void save(const char *name);
+
+    QList<std::pair<const char *, std::optional<QByteArray>>> m_saved;
+};
