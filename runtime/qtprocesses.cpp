@@ -14,7 +14,7 @@ namespace {
 #ifdef Q_OS_WIN
 // The command line runs exactly as written, found by the system as it would find it, and the
 // window mode becomes the shown state of the program's first window.
-bool startCommandLine(const QString &commandLine, int windowMode)
+bool startCommandLine(const QString &commandLine, WindowMode windowMode)
 {
     std::wstring line = commandLine.toStdWString();
     QProcess process;
@@ -34,7 +34,7 @@ bool startCommandLine(const QString &commandLine, int windowMode)
 // Linux and the like have no drive letters, notepad.exe or DOS programs: the command line is
 // carried out through the Wine prefix and the desktop's own viewer. There is no shown state to
 // pass: the programs choose their own window, and a hidden one (the copier) opens none.
-bool startCommandLine(const QString &commandLine, int windowMode)
+bool startCommandLine(const QString &commandLine, WindowMode windowMode)
 {
     Q_UNUSED(windowMode);
     const std::optional<NativeCommand> command
@@ -45,7 +45,7 @@ bool startCommandLine(const QString &commandLine, int windowMode)
 
 } // namespace
 
-void QtServices::StartProgram(const QString &commandLine, int windowMode)
+void QtServices::StartProgram(const QString &commandLine, WindowMode windowMode)
 {
     // The callers go on as if the program had started; a failure said nowhere would read as
     // success, so the user is told here.

@@ -15,7 +15,8 @@ QString titleOrProgramName(const QString &title)
 
 } // namespace
 
-int QtServices::ShowMessage(const QString &prompt, int style, const QString &title)
+MessageAnswer QtServices::ShowMessage(
+    const QString &prompt, MessageStyle style, const QString &title)
 {
     // The buttons are named here rather than left to Qt's translations, so that the boxes read
     // in Spanish whatever translations the machine has.

@@ -7,10 +7,12 @@
 class QtServices : public Services
 {
 public:
-    int ShowMessage(const QString &prompt, int style, const QString &title = QString()) override;
+    MessageAnswer ShowMessage(
+        const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    void StartProgram(const QString &commandLine, int windowMode) override; // qtprocesses.cpp
+    void StartProgram(
+        const QString &commandLine, WindowMode windowMode) override; // qtprocesses.cpp
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
     DateTimeValue CurrentTime() override;

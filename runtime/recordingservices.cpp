@@ -2,12 +2,16 @@
 
 #include <utility>
 
-int RecordingServices::ShowMessage(const QString &prompt, int style, const QString &title)
+MessageAnswer RecordingServices::ShowMessage(
+    const QString &prompt, MessageStyle style, const QString &title)
 {
-    m_calls << QStringLiteral("message: %1 | %2 | %3").arg(prompt).arg(style).arg(title);
+    m_calls << QStringLiteral("message: %1 | %2 | %3")
+                   .arg(prompt)
+                   .arg(static_cast<int>(style))
+                   .arg(title);
     runWhileModal();
     if (!m_answers.empty()) {
-        const int answer = m_answers.front();
+        const MessageAnswer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
@@ -26,9 +30,9 @@ QString RecordingServices::AskText(
     return reply.value_or(QString());
 }
 
-void RecordingServices::StartProgram(const QString &commandLine, int windowMode)
+void RecordingServices::StartProgram(const QString &commandLine, WindowMode windowMode)
 {
-    m_calls << QStringLiteral("start: %1 | %2").arg(commandLine).arg(windowMode);
+    m_calls << QStringLiteral("start: %1 | %2").arg(commandLine).arg(static_cast<int>(windowMode));
 }
 
 void RecordingServices::EndProgram()

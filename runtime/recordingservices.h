@@ -17,17 +17,18 @@
 class RecordingServices : public Services
 {
 public:
-    int ShowMessage(const QString &prompt, int style, const QString &title = QString()) override;
+    MessageAnswer ShowMessage(
+        const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    void StartProgram(const QString &commandLine, int windowMode) override;
+    void StartProgram(const QString &commandLine, WindowMode windowMode) override;
     void EndProgram() override;
     void SoundBeep() override;
     DateTimeValue CurrentTime() override { return m_currentTime; }
 
     // Answers for message boxes, taken oldest first. With none queued a box answers Yes where it
     // offers Yes and No, otherwise OK.
-    void queueAnswer(int answer) { m_answers.push_back(answer); }
+    void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
     // Replies for AskText, oldest first; std::nullopt is Cancel. With none queued: Cancel.
     void queueText(std::optional<QString> reply) { m_replies.push_back(std::move(reply)); }
     void setCurrentTime(DateTimeValue time) { m_currentTime = time; }
@@ -42,7 +43,7 @@ private:
     void runWhileModal();
 
     QStringList m_calls;
-    std::deque<int> m_answers;
+    std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_replies;
     DateTimeValue m_currentTime;
     std::function<void()> m_whileModal;

@@ -4,23 +4,24 @@
 
 #include <QString>
 
-// Message box styles and answers, with the values the programs were written against.
-namespace MessageStyle {
-constexpr int Ok = 0;
-constexpr int YesNo = 4;
-constexpr int Warning = 48; // OK button with a warning icon
-} // namespace MessageStyle
+// Message box styles and answers, with the values the programs were written against (the
+// recorded calls print these numbers).
+enum class MessageStyle : int {
+    Ok = 0,
+    YesNo = 4,
+    Warning = 48, // OK button with a warning icon
+};
 
-namespace MessageAnswer {
-constexpr int Ok = 1;
-constexpr int Yes = 6;
-constexpr int No = 7;
-} // namespace MessageAnswer
+enum class MessageAnswer : int {
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
 
-namespace WindowMode {
-constexpr int Hidden = 0;
-constexpr int Maximized = 3; // maximised and focused
-} // namespace WindowMode
+enum class WindowMode : int {
+    Hidden = 0,
+    Maximized = 3, // maximised and focused
+};
 
 // The desktop services the programs' logic uses. Logic takes a Services & so that tests and
 // drivers can stand in for the desktop; main() is the only place that creates QtServices.
@@ -31,14 +32,16 @@ public:
 
     // A modal message box. An empty title means none: the box bears the program's title.
     // Returns the button pressed (MessageAnswer).
-    virtual int ShowMessage(const QString &prompt, int style, const QString &title = QString()) = 0;
+    virtual MessageAnswer ShowMessage(
+        const QString &prompt, MessageStyle style, const QString &title = QString())
+        = 0;
 
     // A modal box with a one-line field; the field's text on OK, the empty text on Cancel.
     virtual QString AskText(const QString &prompt, const QString &title, const QString &initialText)
         = 0;
 
     // Starts a command line and returns at once; nothing waits for the program.
-    virtual void StartProgram(const QString &commandLine, int windowMode) = 0;
+    virtual void StartProgram(const QString &commandLine, WindowMode windowMode) = 0;
 
     // Ends the program at once. The caller must return straight after: nothing after it acts.
     virtual void EndProgram() = 0;

@@ -16,6 +16,11 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks
     xvfb xauth xdotool x11-utils imagemagick
+    # Qt's own texts in Spanish (file chooser, text field menus)
+    qt6-translations-l10n
+    # desktops the checks run the programs on: a window manager, a Wayland compositor with
+    # Qt's Wayland platform, the accessibility bus, a fake clock
+    openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 faketime
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "alarmform.h"
 #include "fontdialog.h"
+#include "localeguard.h"
 #include "recordingservices.h"
 #include "timetexts.h"
 
@@ -12,7 +13,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -60,8 +60,6 @@ class TestAlarmForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void windowAsLaidOut();
     void ticksShowTheTime();
@@ -74,18 +72,9 @@ private slots:
     void fontDialogReturnsTheSelection();
 
 private:
-    QLocale m_savedLocale;
+    // Every test reads Spanish times.
+    const LocaleGuard m_locale { LocaleGuard::spanish() };
 };
-
-void TestAlarmForm::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-}
-
-void TestAlarmForm::cleanupTestCase()
-{
-    QLocale::setDefault(m_savedLocale);
-}
 
 void TestAlarmForm::cleanup()
 {

@@ -1,7 +1,7 @@
 #include "alarmscript.h"
+#include "localeguard.h"
 #include "timetexts.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -403,9 +403,7 @@ void TestAlarmLogic::scripts()
     QFETCH(QString, locale);
     QFETCH(QString, commands);
     QFETCH(QString, expected);
-    const QLocale saved;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-    QLocale::setDefault(QLocale(locale));
+    const LocaleGuard guard((QLocale(locale)));
 
     AlarmScript script;
     QCOMPARE(script.caption(), QStringLiteral("Horiva"));
@@ -429,10 +427,7 @@ public:
 
 void TestAlarmLogic::unreadableCaptionIsRewritten()
 {
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    const QLocale saved;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-    QLocale::setDefault(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
     FakeDisplay display;
@@ -451,9 +446,7 @@ void TestAlarmLogic::unreadableCaptionIsRewritten()
 // has been closed.
 void TestAlarmLogic::ticksDuringTheAlarmBoxDoNotRaiseItAgain()
 {
-    const QLocale saved;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     AlarmScript script;
     QStringList output;
@@ -495,9 +488,7 @@ void TestAlarmLogic::ticksDuringTheAlarmBoxDoNotRaiseItAgain()
 // minimised (the label then stands still): the alarm is raised exactly once a day.
 void TestAlarmLogic::twoDaysOfTicksRaiseOncePerDay()
 {
-    const QLocale saved;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     AlarmScript script;
     QStringList output;

@@ -1,4 +1,5 @@
 #include "calculatorengine.h"
+#include "localeguard.h"
 #include "numbertexts.h"
 #include "recordingservices.h"
 
@@ -40,22 +41,9 @@ void press(CalculatorEngine &engine, const QString &key)
         engine.Operator(key);
 }
 
-class SpanishLocale
-{
-public:
-    explicit SpanishLocale(const QLocale &locale = QLocale(QLocale::Spanish, QLocale::Spain))
-    {
-        QLocale::setDefault(locale);
-    }
-    ~SpanishLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-
 } // namespace
 
-class tst_CalculatorEngine : public QObject
+class TestCalculatorEngine : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +59,7 @@ private slots:
     void randomKeysNeverShowNonNumbers();
 };
 
-void tst_CalculatorEngine::keys_data()
+void TestCalculatorEngine::keys_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("readouts"); // the readout after each key
@@ -212,12 +200,12 @@ void tst_CalculatorEngine::keys_data()
         << QStringList { overflow };
 }
 
-void tst_CalculatorEngine::keys()
+void TestCalculatorEngine::keys()
 {
     QFETCH(QString, keys);
     QFETCH(QStringList, readouts);
     QFETCH(QStringList, messages);
-    SpanishLocale spanish;
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
     CalculatorEngine engine(services);
@@ -235,7 +223,7 @@ void tst_CalculatorEngine::keys()
     QCOMPARE(services.calls(), messages);
 }
 
-void tst_CalculatorEngine::errorsLeaveStateAlone_data()
+void TestCalculatorEngine::errorsLeaveStateAlone_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("failingKey");
@@ -251,11 +239,11 @@ void tst_CalculatorEngine::errorsLeaveStateAlone_data()
 }
 
 // A function key or percent that fails changes nothing at all, InputState included.
-void tst_CalculatorEngine::errorsLeaveStateAlone()
+void TestCalculatorEngine::errorsLeaveStateAlone()
 {
     QFETCH(QString, keys);
     QFETCH(QString, failingKey);
-    SpanishLocale spanish;
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
     CalculatorEngine engine(services);
@@ -276,9 +264,9 @@ void tst_CalculatorEngine::errorsLeaveStateAlone()
     QCOMPARE(after.PendingOperator, before.PendingOperator);
 }
 
-void tst_CalculatorEngine::operandCountStopsAtMaximum()
+void TestCalculatorEngine::operandCountStopsAtMaximum()
 {
-    SpanishLocale spanish;
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorEngine engine(services);
     engine.Load();
@@ -291,9 +279,9 @@ void tst_CalculatorEngine::operandCountStopsAtMaximum()
     QCOMPARE(engine.state().OperandCount, qint16(0));
 }
 
-void tst_CalculatorEngine::operandsSurviveLoadButNotCancel()
+void TestCalculatorEngine::operandsSurviveLoadButNotCancel()
 {
-    SpanishLocale spanish;
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorEngine engine(services);
     engine.Load();
@@ -312,9 +300,9 @@ void tst_CalculatorEngine::operandsSurviveLoadButNotCancel()
 }
 
 // The separator is read afresh on every key, so a change of locale shows at the next key.
-void tst_CalculatorEngine::separatorFollowsLocale()
+void TestCalculatorEngine::separatorFollowsLocale()
 {
-    SpanishLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const LocaleGuard guard(LocaleGuard::english());
     RecordingServices services;
     CalculatorEngine engine(services);
     engine.Load();
@@ -329,7 +317,7 @@ void tst_CalculatorEngine::separatorFollowsLocale()
     QCOMPARE(engine.readout(), QStringLiteral("7,"));
 }
 
-void tst_CalculatorEngine::randomKeysNeverShowNonNumbers_data()
+void TestCalculatorEngine::randomKeysNeverShowNonNumbers_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain);
@@ -338,10 +326,10 @@ void tst_CalculatorEngine::randomKeysNeverShowNonNumbers_data()
 
 // Long random key runs: no crash, never "INF" or "NAN" shown, only the three warnings, and
 // every readout is a text the engine itself reads back as a number (or the sign alone).
-void tst_CalculatorEngine::randomKeysNeverShowNonNumbers()
+void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
 {
     QFETCH(QLocale, locale);
-    SpanishLocale pinned(locale);
+    const LocaleGuard guard(locale);
     const QString separator = QRegularExpression::escape(locale.decimalPoint());
     const QRegularExpression readoutForm(
         QStringLiteral("^-$|^-?[0-9]*(%1[0-9]*)?(E[+-][0-9]+(%1[0-9]*)?)?$").arg(separator));
@@ -370,5 +358,5 @@ void tst_CalculatorEngine::randomKeysNeverShowNonNumbers()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_CalculatorEngine)
+QTEST_GUILESS_MAIN(TestCalculatorEngine)
 #include "tst_calculatorengine.moc"

@@ -1,12 +1,12 @@
 #include "calculatorwindow.h"
 
 #include "fontfallbacks.h"
+#include "localeguard.h"
 #include "recordingservices.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -44,21 +44,12 @@ QString readoutText(const CalculatorWindow &window)
     return window.findChild<QLabel *>(QStringLiteral("Readout"))->text();
 }
 
-auto pinLocale(const QLocale &locale)
-{
-    const QLocale previous;
-    QLocale::setDefault(locale);
-    return qScopeGuard([previous] { QLocale::setDefault(previous); });
-}
-
 // On a bare X server there is no window manager to hand a new window the focus.
 void showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
 }
-
-const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 
 } // namespace
 
@@ -147,7 +138,7 @@ void TestCalculatorWindow::eachButtonPassesItsCaption()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(Key, key);
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
     CalculatorWindow window(services);
@@ -202,7 +193,7 @@ void TestCalculatorWindow::chainByClicks()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, readouts);
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
     CalculatorWindow window(services);
@@ -221,7 +212,7 @@ void TestCalculatorWindow::chainByClicks()
 
 void TestCalculatorWindow::divisionByZeroMessage()
 {
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorWindow window(services);
     window.show();
@@ -261,7 +252,7 @@ void TestCalculatorWindow::focusOrder()
 
 void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
 {
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorWindow window(services);
     showActive(window);
@@ -279,7 +270,7 @@ void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
 
 void TestCalculatorWindow::readoutIgnoresClicks()
 {
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorWindow window(services);
     showActive(window);
@@ -335,7 +326,7 @@ void TestCalculatorWindow::layout()
 // them must still fit the 32-pixel buttons and the readout.
 void TestCalculatorWindow::captionsFitTheirControls()
 {
-    const auto restore = pinLocale(spanish);
+    const LocaleGuard guard(LocaleGuard::spanish());
     RecordingServices services;
     CalculatorWindow window(services);
     window.show();

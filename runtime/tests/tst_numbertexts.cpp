@@ -1,3 +1,4 @@
+#include "localeguard.h"
 #include "numbertexts.h"
 
 #include <QRandomGenerator>
@@ -22,7 +23,7 @@ double fromBits(quint64 bits)
 
 } // namespace
 
-class tst_NumberTexts : public QObject
+class TestNumberTexts : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ private slots:
     void followsDefaultLocale();
 };
 
-void tst_NumberTexts::formatZero_data()
+void TestNumberTexts::formatZero_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("pattern");
@@ -56,7 +57,7 @@ void tst_NumberTexts::formatZero_data()
                                      << "-0.";
 }
 
-void tst_NumberTexts::formatZero()
+void TestNumberTexts::formatZero()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, pattern);
@@ -64,7 +65,7 @@ void tst_NumberTexts::formatZero()
     QCOMPARE(FormatZero(pattern, locale), expected);
 }
 
-void tst_NumberTexts::numberToText_data()
+void TestNumberTexts::numberToText_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
@@ -95,7 +96,7 @@ void tst_NumberTexts::numberToText_data()
                                  << "4,94065645841247E-324";
 }
 
-void tst_NumberTexts::numberToText()
+void TestNumberTexts::numberToText()
 {
     QFETCH(QLocale, locale);
     QFETCH(double, value);
@@ -103,7 +104,7 @@ void tst_NumberTexts::numberToText()
     QCOMPARE(NumberToText(value, locale), expected);
 }
 
-void tst_NumberTexts::textToNumber_data()
+void TestNumberTexts::textToNumber_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -146,7 +147,7 @@ void tst_NumberTexts::textToNumber_data()
                                  << std::numeric_limits<double>::denorm_min();
 }
 
-void tst_NumberTexts::textToNumber()
+void TestNumberTexts::textToNumber()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -154,7 +155,7 @@ void tst_NumberTexts::textToNumber()
     QCOMPARE(TextToNumber(text, locale), expected);
 }
 
-void tst_NumberTexts::roundTrip_data()
+void TestNumberTexts::roundTrip_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("es_ES") << spanish;
@@ -163,7 +164,7 @@ void tst_NumberTexts::roundTrip_data()
 }
 
 // Every text NumberToText writes reads back to a number that it writes identically.
-void tst_NumberTexts::roundTrip()
+void TestNumberTexts::roundTrip()
 {
     QFETCH(QLocale, locale);
     QRandomGenerator random(20261212);
@@ -182,11 +183,9 @@ void tst_NumberTexts::roundTrip()
     }
 }
 
-void tst_NumberTexts::followsDefaultLocale()
+void TestNumberTexts::followsDefaultLocale()
 {
-    const QLocale previous;
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
-    QLocale::setDefault(spanish);
+    const LocaleGuard guard(spanish);
     QCOMPARE(FormatZero(QStringLiteral("0.")), QStringLiteral("0,"));
     QCOMPARE(NumberToText(2.5), QStringLiteral("2,5"));
     QLocale::setDefault(english);
@@ -194,5 +193,5 @@ void tst_NumberTexts::followsDefaultLocale()
     QCOMPARE(TextToNumber(QStringLiteral("2.5")), 2.5);
 }
 
-QTEST_GUILESS_MAIN(tst_NumberTexts)
+QTEST_GUILESS_MAIN(TestNumberTexts)
 #include "tst_numbertexts.moc"

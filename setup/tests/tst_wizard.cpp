@@ -67,82 +67,83 @@ void TestWizard::transitions_data()
     // Events are "next Form1", "back Form3", "exit Form2", "frame Form1" (closed with the
     // window frame). Answers are the licence question's, in turn (Yes where none is left).
     QTest::addColumn<QStringList>("events");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<QStringList>("log"); // after the start, which always shows Form1
     QTest::addColumn<QStringList>("open");
     QTest::addColumn<bool>("ended");
 
-    const int no = MessageAnswer::No;
+    const MessageAnswer no = MessageAnswer::No;
 
-    QTest::newRow("start-shows-welcome")
-        << QStringList {} << QList<int> {} << QStringList {} << QStringList { "Form1" } << false;
+    QTest::newRow("start-shows-welcome") << QStringList {} << QList<MessageAnswer> {}
+                                         << QStringList {} << QStringList { "Form1" } << false;
     QTest::newRow("welcome-next-asks-then-shows-agreement-then-closes-welcome")
-        << QStringList { "next Form1" } << QList<int> {}
+        << QStringList { "next Form1" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1" } << QStringList { "Form2" }
         << false;
     QTest::newRow("no-to-licence-ends-at-once")
-        << QStringList { "next Form1" } << QList<int> { no }
+        << QStringList { "next Form1" } << QList<MessageAnswer> { no }
         << QStringList { Viewer, Question, "end" } << QStringList {} << true;
-    QTest::newRow("welcome-exit-ends") << QStringList { "exit Form1" } << QList<int> {}
+    QTest::newRow("welcome-exit-ends") << QStringList { "exit Form1" } << QList<MessageAnswer> {}
                                        << QStringList { "end" } << QStringList {} << true;
 
     QTest::newRow("agreement-back-closes-then-shows-welcome")
-        << QStringList { "next Form1", "back Form2" } << QList<int> {}
+        << QStringList { "next Form1", "back Form2" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2",
                "show Form1" }
         << QStringList { "Form1" } << false;
     QTest::newRow("agreement-again-after-going-back-asks-again")
-        << QStringList { "next Form1", "back Form2", "next Form1" } << QList<int> {}
+        << QStringList { "next Form1", "back Form2", "next Form1" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form1",
                Viewer, Question, "show Form2", "close Form1" }
         << QStringList { "Form2" } << false;
     QTest::newRow("agreement-next-closes-then-shows-copy")
-        << QStringList { "next Form1", "next Form2" } << QList<int> {}
+        << QStringList { "next Form1", "next Form2" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2",
                "show Form3" }
         << QStringList { "Form3" } << false;
     QTest::newRow("agreement-exit-ends")
-        << QStringList { "next Form1", "exit Form2" } << QList<int> {}
+        << QStringList { "next Form1", "exit Form2" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "end" } << QStringList {}
         << true;
 
     const QStringList toCopy
         = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3" };
     QTest::newRow("install-twice-starts-copier-twice")
-        << QStringList { "next Form1", "next Form2", "next Form3", "next Form3" } << QList<int> {}
-        << (toCopy + QStringList { Copier, Copier }) << QStringList { "Form3" } << false;
+        << QStringList { "next Form1", "next Form2", "next Form3", "next Form3" }
+        << QList<MessageAnswer> {} << (toCopy + QStringList { Copier, Copier })
+        << QStringList { "Form3" } << false;
     QTest::newRow("copy-back-opens-licence-and-asks-again")
-        << QStringList { "next Form1", "next Form2", "back Form3" } << QList<int> {}
+        << QStringList { "next Form1", "next Form2", "back Form3" } << QList<MessageAnswer> {}
         << (toCopy + QStringList { "close Form3", Viewer, Question, "show Form2" })
         << QStringList { "Form2" } << false;
     QTest::newRow("copy-back-then-no-ends")
         << QStringList { "next Form1", "next Form2", "back Form3" }
-        << QList<int> { MessageAnswer::Yes, no }
+        << QList<MessageAnswer> { MessageAnswer::Yes, no }
         << (toCopy + QStringList { "close Form3", Viewer, Question, "end" }) << QStringList {}
         << true;
     QTest::newRow("copy-exit-ends")
-        << QStringList { "next Form1", "next Form2", "exit Form3" } << QList<int> {}
+        << QStringList { "next Form1", "next Form2", "exit Form3" } << QList<MessageAnswer> {}
         << (toCopy + QStringList { "end" }) << QStringList {} << true;
 
     // Closing the last page with the window frame ends the program on its own.
     QTest::newRow("frame-close-of-welcome-finishes")
-        << QStringList { "frame Form1" } << QList<int> {} << QStringList { "finish" }
+        << QStringList { "frame Form1" } << QList<MessageAnswer> {} << QStringList { "finish" }
         << QStringList {} << true;
     QTest::newRow("frame-close-of-copy-finishes")
-        << QStringList { "next Form1", "next Form2", "frame Form3" } << QList<int> {}
+        << QStringList { "next Form1", "next Form2", "frame Form3" } << QList<MessageAnswer> {}
         << (toCopy + QStringList { "finish" }) << QStringList {} << true;
 }
 
 void TestWizard::transitions()
 {
     QFETCH(QStringList, events);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QStringList, log);
     QFETCH(QStringList, open);
     QFETCH(bool, ended);
 
     RecordingServices services;
-    for (int answer : answers)
+    for (MessageAnswer answer : answers)
         services.queueAnswer(answer);
     FakePageWindows windows(services);
     Wizard wizard(services, windows);
