@@ -1,0 +1,384 @@
+#!/usr/bin/env bash
+# The real programs under a real window manager (openbox on an Xvfb of their own), for what only
+# a window manager shows: the calculator's frame at its fixed place and of its fixed size;
+# Horiva's caption while minimised, following the minute of a fake clock, and its alarm raised
+# while minimised; message boxes modal, centred on their window, with Spanish buttons (read
+# through the accessibility bus); the wizard's copy page a tool window; each program ended by
+# its frame's close button with status 0.
+# Usage: scripts/check-window-manager.sh [build folder, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+source scripts/lib/xvfb.sh
+source scripts/lib/openbox.sh
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
+    [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
+    [ -z "${KEEP_WORK:-}" ] || { cp -r "$work" /tmp/wm-work-kept; }
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fault that leaves the rest worth checking: reported, and the check fails at the end.
+faults=0
+complain() {
+    echo "window manager: $*" >&2
+    faults=$((faults + 1))
+}
+# A fault after which nothing further can be checked.
+fail() {
+    complain "$*"
+    [ ! -s "$work/openbox.log" ] || sed 's/^/openbox: /' "$work/openbox.log" >&2
+    exit 1
+}
+
+start_xvfb
+trap cleanup EXIT
+start_openbox "$work/openbox.log" || fail "openbox did not start"
+pids+=("$OPENBOX_PID")
+
+# A private session bus, with the accessibility bus started on it before the programs so that
+# they find it and show their widgets to it.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+{
+    read -r DBUS_SESSION_BUS_ADDRESS
+    read -r BUS_PID
+} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$work/dbus.log")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' 2>>"$work/dbus.log" \
+    || fail "no accessibility bus: $(cat "$work/dbus.log")"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The tools read titles in UTF-8; the programs run on a Spanish desktop, as their windows were
+# laid out for.
+export LANG=C.UTF-8 LC_ALL=
+spanish=(env LANG=es_ES.UTF-8)
+
+xwindow() { /usr/bin/python3 scripts/lib/xwindow.py "$@"; }
+# Property $2 of window $1 (see scripts/lib/xwindow.py props).
+prop() { xwindow props "$1" 2>/dev/null | sed -n "s/^$2=//p"; }
+# Whether property $2 of window $1 matches the extended regular expression $3.
+prop_matches() { [[ "$(prop "$1" "$2")" =~ $3 ]]; }
+# Runs "$@" every tenth of a second until it succeeds; gives up after $1 seconds.
+poll() {
+    local seconds=$1 deadline
+    shift
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# Waits until property $2 of window $1 matches $3; complains with $4 and what is there if not.
+expect_prop() {
+    poll 20 prop_matches "$1" "$2" "$3" || complain "$4 ($2 of window $1: '$(prop "$1" "$2")')"
+}
+# The first window on screen titled $1 that is none of the windows $2... (titles are read from
+# _NET_WM_NAME: WM_NAME is in the program's locale, which this machine may not have).
+other_titled_window() {
+    local title=$1 id known
+    shift
+    for id in $(xwindow find "$title"); do
+        for known in "$@"; do
+            [ "$id" != "$known" ] || continue 2
+        done
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+# Waits for a visible window titled $1 that is none of the windows $2... and prints it.
+wait_for_new_window() {
+    local deadline=$((SECONDS + 20))
+    until other_titled_window "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# Waits until window $1 ($2 names it) is framed and shown by the window manager.
+wait_managed() {
+    poll 20 prop_matches "$1" frame_extents '^[0-9]+ [0-9]+ [0-9]+ [0-9]+$' \
+        || fail "$2 got no frame"
+    expect_prop "$1" wm_state '^Normal$' "$2 is not shown as a normal window"
+}
+# Complains unless the window manager offers the actions $3 for window $1 ($2 names it), and
+# none of the actions $4 (names after _NET_WM_ACTION_).
+expect_actions() {
+    local actions action
+    actions=" $(prop "$1" allowed_actions) "
+    for action in $3; do
+        [[ "$actions" == *" _NET_WM_ACTION_$action "* ]] \
+            || complain "$2 does not offer _NET_WM_ACTION_$action:$actions"
+    done
+    for action in $4; do
+        [[ "$actions" != *" _NET_WM_ACTION_$action "* ]] \
+            || complain "$2 offers _NET_WM_ACTION_$action:$actions"
+    done
+}
+# Complains unless window $1 ($2 names it) asks for the frame parts $3 and none of $4.
+expect_decorations() {
+    local parts part
+    parts=" $(prop "$1" decorations) "
+    for part in $3; do
+        [[ "$parts" == *" $part "* || "$parts" == " all " ]] || complain "$2 has no $part:$parts"
+    done
+    for part in $4; do
+        [[ "$parts" != *" $part "* && "$parts" != " all " ]] || complain "$2 asks for $part:$parts"
+    done
+}
+# Whether window $1's frame is at $2, $3 on the screen.
+frame_at() {
+    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
+    eval "$(xwindow geometry "$1")"
+    [ "$FRAME_X,$FRAME_Y" = "$2,$3" ]
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Makes window $1 the active one, as a click on it would, and waits until it is.
+activate() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    poll 20 is_active "$1" || fail "window $1 did not become active"
+}
+is_gone() { ! kill -0 "$1" 2>/dev/null; }
+# Waits for program $1 ($2 names it) to end, and complains unless it ends with status 0.
+expect_ended() {
+    poll 20 is_gone "$1" || fail "$2 still runs"
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" = 0 ] || complain "$2 ended with status $status"
+}
+# Clicks the close button on the frame of window $1, as a user does.
+click_close_button() {
+    local at
+    at=$(xwindow close-button "$1") || fail "no close button on the frame of window $1"
+    # shellcheck disable=SC2086
+    xdotool mousemove $at click 1
+}
+box_buttons() { /usr/bin/python3 scripts/lib/atspi-buttons.py "$@" | sort | paste -sd ' '; }
+# Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4
+# and centred on its frame, with the buttons $5... as the accessibility bus reads them.
+check_box() {
+    local box=$1 what=$2 pid=$3 parent=$4 title buttons expected
+    shift 4
+    wait_managed "$box" "$what"
+    expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "$what is not modal"
+    expect_prop "$box" transient_for "^$parent\$" "$what is not kept above its window $parent"
+    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
+    eval "$(xwindow geometry "$parent")"
+    local across=$((2 * FRAME_X + FRAME_WIDTH)) down=$((2 * FRAME_Y + FRAME_HEIGHT))
+    local parent_frame="${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y"
+    eval "$(xwindow geometry "$box")"
+    across=$((2 * FRAME_X + FRAME_WIDTH - across))
+    down=$((2 * FRAME_Y + FRAME_HEIGHT - down))
+    # Centres doubled: a box an odd number of pixels narrower than its window is off by a half.
+    ((across >= -1 && across <= 1 && down >= -1 && down <= 1)) \
+        || complain "$what is not centred on its window: its frame ${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y, the window's $parent_frame"
+    title=$(prop "$box" title)
+    expected=$(printf '%s\n' "$@" | sort | paste -sd ' ')
+    poll 20 bash -c '[ "$(/usr/bin/python3 scripts/lib/atspi-buttons.py "$0" "$1" | sort | paste -sd " ")" = "$2" ]' \
+        "$pid" "$title" "$expected" \
+        || complain "$what has the buttons '$(box_buttons "$pid" "$title")', not '$expected'"
+}
+# Whether window $1 is closed: hidden or gone.
+is_closed() { ! prop_matches "$1" viewable '^yes$'; }
+# Answers box $1 with the key $2 and waits until it is closed.
+answer_box() {
+    activate "$1"
+    xdotool key "$2"
+    poll 20 is_closed "$1" || fail "box $1 stayed open after $2"
+}
+
+echo "$SECONDS s -- Calculadora"
+"${spanish[@]}" "$build/bin/Calculator" 2>>"$work/programs.log" &
+calculator=$!
+pids+=("$calculator")
+window=$(wait_for_new_window Calculadora) || fail "no window titled Calculadora"
+wait_managed "$window" Calculadora
+extents=$(prop "$window" frame_extents)
+read -r left right top bottom <<<"$extents"
+eval "$(xwindow geometry "$window")"
+# The frame is where the window was placed; the client area sits inside it, by the extents.
+[ "$FRAME_X,$FRAME_Y" = "172,99" ] || complain "the frame is at $FRAME_X, $FRAME_Y, not 172, 99"
+[ "$CLIENT_X,$CLIENT_Y" = "$((172 + left)),$((99 + top))" ] \
+    || complain "the client is at $CLIENT_X, $CLIENT_Y inside a frame of extents $extents"
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+    || complain "the client area is $CLIENT_WIDTH x $CLIENT_HEIGHT"
+[ "$FRAME_WIDTH x $FRAME_HEIGHT" = "$((264 + left + right)) x $((198 + top + bottom))" ] \
+    || complain "the frame is $FRAME_WIDTH x $FRAME_HEIGHT for extents $extents"
+# What the window manager lets a user do with the frame: move, minimise, close; neither resize
+# nor maximise. Openbox keeps a minimise button whatever a program asks, so the buttons asked
+# for are read from the program's own request.
+expect_actions "$window" "the calculator's frame" "MOVE MINIMIZE CLOSE" \
+    "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT"
+expect_decorations "$window" "the calculator's frame" "title minimise" maximise
+
+# Resize requests: one from a program, with a new place too (the window manager handles both at
+# once, so once the frame has moved the size has been decided); then the user's drags, of the
+# frame's bottom-right corner and with Alt and the right button, followed by a move back, which
+# shows that the drags before it have been handled.
+xwindow configure "$window" 300 200 400 300
+poll 20 frame_at "$window" 300 200 || fail "a request to move and resize the calculator was lost"
+eval "$(xwindow geometry "$window")"
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+    || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
+corner_x=$((FRAME_X + FRAME_WIDTH - 1)) corner_y=$((FRAME_Y + FRAME_HEIGHT - 1))
+xdotool mousemove "$corner_x" "$corner_y" mousedown 1 \
+    mousemove $((corner_x + 40)) $((corner_y + 30)) \
+    mousemove $((corner_x + 80)) $((corner_y + 60)) mouseup 1
+xdotool mousemove $((CLIENT_X + 100)) $((CLIENT_Y + 100)) keydown alt mousedown 3 \
+    mousemove $((CLIENT_X + 140)) $((CLIENT_Y + 130)) \
+    mousemove $((CLIENT_X + 180)) $((CLIENT_Y + 160)) mouseup 3 keyup alt
+xwindow configure "$window" 172 99 264 198
+poll 20 frame_at "$window" 172 99 || fail "a request to move the calculator back was lost"
+eval "$(xwindow geometry "$window")"
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+    || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
+
+# 8 / 0 = (the buttons' centres in client pixels): the division message over the calculator.
+for at in "64 56" "192 136" "24 176" "152 176"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $at click 1
+done
+box=$(wait_for_new_window Calculadora "$window") || fail "8 / 0 = showed no message"
+check_box "$box" "the division message" "$calculator" "$window" Aceptar
+answer_box "$box" Return
+
+click_close_button "$window"
+expect_ended "$calculator" "Calculadora, closed by its frame's close button,"
+
+echo "$SECONDS s -- Horiva"
+# A fake clock that stands still at the time written in $work/clock until it is written again;
+# the timers run on the real monotonic clock, so the program ticks as usual.
+faketime_library=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+[ -n "$faketime_library" ] || fail "libfaketime is not installed"
+set_clock() {
+    echo "2026-12-13 $1" >"$work/clock.new"
+    mv "$work/clock.new" "$work/clock"
+}
+set_clock 12:59:30
+LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
+horiva=$!
+pids+=("$horiva")
+window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
+wait_managed "$window" Horiva
+eval "$(xwindow geometry "$window")"
+# A click on the background, below the time, opens the prompt.
+open_prompt() {
+    xdotool mousemove --window "$window" 128 $((CLIENT_HEIGHT - 5)) click 1
+    prompt=$(wait_for_new_window "Alarma de Horiva") || fail "a background click opened no prompt"
+}
+
+open_prompt
+check_box "$prompt" "the alarm prompt" "$horiva" "$window" Aceptar Cancelar
+activate "$prompt"
+xdotool type --delay 50 "no es hora"
+xdotool key Return
+box=$(wait_for_new_window Horiva "$window") || fail "a time that does not read showed no message"
+check_box "$box" "the message on a time that does not read" "$horiva" "$window" Aceptar
+answer_box "$box" Return
+
+# Minimised: the short time in the caption at once, the next minute when the clock gets there;
+# restored: "Horiva".
+xwindow minimise "$window"
+expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised"
+expect_prop "$window" net_wm_state '_NET_WM_STATE_HIDDEN' "minimised Horiva is not hidden"
+expect_prop "$window" title '^12:59$' "the minimised caption does not show the time"
+set_clock 13:00:05
+expect_prop "$window" title '^13:00$' "the minimised caption does not follow the minute"
+xwindow restore "$window"
+expect_prop "$window" wm_state '^Normal$' "Horiva was not restored"
+expect_prop "$window" title '^Horiva$' "the restored caption is not Horiva"
+
+# An alarm a minute ahead, raised while minimised: its box comes up on top of every window, and
+# the minimised window asks for attention.
+open_prompt
+activate "$prompt"
+xdotool type --delay 50 "13:01"
+xdotool key Return
+poll 20 is_closed "$prompt" || fail "the prompt did not close on Return"
+xwindow minimise "$window"
+expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised a second time"
+expect_prop "$window" title '^13:00$' "the minimised caption does not show the time"
+set_clock 13:01:00
+box=$(wait_for_new_window Alarma) || fail "the alarm was not raised while minimised"
+wait_managed "$box" "the alarm's box"
+expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "the alarm's box is not modal"
+is_on_top() { [ "$(xwindow stacking | tail -n 1)" = "$1" ]; }
+poll 20 is_on_top "$box" || complain "the alarm's box is not on top: $(xwindow stacking | paste -sd ' ')"
+poll 20 bash -c '[ "$(/usr/bin/python3 scripts/lib/atspi-buttons.py "$0" Alarma)" = Aceptar ]' "$horiva" \
+    || complain "the alarm's box has the buttons '$(box_buttons "$horiva" Alarma)', not 'Aceptar'"
+is_urgent() { prop_matches "$1" urgent '^yes$' || prop_matches "$1" net_wm_state DEMANDS_ATTENTION; }
+poll 20 is_urgent "$window" \
+    || complain "Horiva is not marked urgent while its alarm is up (WM_HINTS urgency '$(prop "$window" urgent)', _NET_WM_STATE '$(prop "$window" net_wm_state)')"
+answer_box "$box" Return
+
+xwindow restore "$window"
+expect_prop "$window" wm_state '^Normal$' "Horiva was not restored after its alarm"
+click_close_button "$window"
+expect_ended "$horiva" "Horiva, closed by its frame's close button,"
+
+echo "$SECONDS s -- Instalación"
+fixture="$work/setup"
+drive="$fixture/prefix/dosdevices/c:"
+mkdir -p "$drive/install" "$fixture/bin"
+printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' >"$drive/install/EULA.TXT"
+printf '#!/bin/sh\nexit 0\n' >"$drive/install/install.com"
+printf '#!/bin/sh\nexit 0\n' >"$fixture/bin/notepad.exe"
+chmod +x "$drive/install/install.com" "$fixture/bin/notepad.exe"
+title="Instalación de Tarvel Vorda 1.0 Beta"
+start_wizard() {
+    WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" "${spanish[@]}" "$build/bin/Instalación" \
+        2>>"$work/programs.log" &
+    wizard=$!
+    pids+=("$wizard")
+}
+# Clicks Command$2 of page $1 (buttons at twips 1080, 2160, 3720 by 2760, 73 x 25 pixels).
+click_button() {
+    local x
+    case $2 in 1) x=72 ;; 2) x=144 ;; 3) x=248 ;; esac
+    xdotool mousemove --window "$1" $((x + 36)) $((184 + 12)) click 1
+}
+
+start_wizard
+form1=$(wait_for_new_window "$title") || fail "no welcome page"
+wait_managed "$form1" "the welcome page"
+click_button "$form1" 2
+question=$(wait_for_new_window "$title" "$form1") || fail "no licence question"
+check_box "$question" "the licence question" "$wizard" "$form1" Sí No
+answer_box "$question" Return
+form2=$(wait_for_new_window "$title" "$form1") || fail "no agreement page"
+click_button "$form2" 2
+form3=$(wait_for_new_window "$title" "$form2") || fail "no copy page"
+wait_managed "$form3" "the copy page"
+expect_prop "$form3" window_type '_NET_WM_WINDOW_TYPE_UTILITY' "the copy page is not a tool window"
+expect_actions "$form3" "the copy page's frame" "MOVE CLOSE" "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT"
+expect_decorations "$form3" "the copy page's frame" title "minimise maximise"
+
+# A copier that cannot start: the warning, over the copy page.
+mv "$drive/install/install.com" "$drive/install/install.bak"
+click_button "$form3" 2
+warning=$(wait_for_new_window "$title" "$form3") || fail "a missing copier was not reported"
+check_box "$warning" "the warning on a missing copier" "$wizard" "$form3" Aceptar
+answer_box "$warning" Return
+
+click_close_button "$form3"
+expect_ended "$wizard" "the wizard, closed by the copy page's close button,"
+
+start_wizard
+form1=$(wait_for_new_window "$title") || fail "no welcome page the second time"
+wait_managed "$form1" "the welcome page"
+click_close_button "$form1"
+expect_ended "$wizard" "the wizard, closed by the welcome page's close button,"
+
+[ "$faults" -eq 0 ] || {
+    echo "window manager: $faults faults" >&2
+    exit 1
+}
+echo "window manager: frames, minimised caption, alarm, boxes and close buttons as expected"
