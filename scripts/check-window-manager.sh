@@ -21,7 +21,6 @@ cleanup() {
     done
     [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
     [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
-    [ -z "${KEEP_WORK:-}" ] || { cp -r "$work" /tmp/wm-work-kept; }
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -194,7 +193,7 @@ answer_box() {
     poll 20 is_closed "$1" || fail "box $1 stayed open after $2"
 }
 
-echo "$SECONDS s -- Calculadora"
+echo "-- Calculadora"
 "${spanish[@]}" "$build/bin/Calculator" 2>>"$work/programs.log" &
 calculator=$!
 pids+=("$calculator")
@@ -252,7 +251,7 @@ answer_box "$box" Return
 click_close_button "$window"
 expect_ended "$calculator" "Calculadora, closed by its frame's close button,"
 
-echo "$SECONDS s -- Horiva"
+echo "-- Horiva"
 # A fake clock that stands still at the time written in $work/clock until it is written again;
 # the timers run on the real monotonic clock, so the program ticks as usual.
 faketime_library=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
@@ -324,7 +323,7 @@ expect_prop "$window" wm_state '^Normal$' "Horiva was not restored after its ala
 click_close_button "$window"
 expect_ended "$horiva" "Horiva, closed by its frame's close button,"
 
-echo "$SECONDS s -- Instalación"
+echo "-- Instalación"
 fixture="$work/setup"
 drive="$fixture/prefix/dosdevices/c:"
 mkdir -p "$drive/install" "$fixture/bin"

@@ -52,6 +52,9 @@ step "fuzzing typed times" fuzz_typed_times
 # Real windows on a real X server.
 step "real windows under Xvfb" bash scripts/xvfb-checks.sh build
 
+# The real programs under a real window manager (openbox): frames, minimising, boxes, closing.
+step "under a window manager" bash scripts/check-window-manager.sh build
+
 # Fresh pictures of every window for the README.
 step "screenshots" bash scripts/screenshots.sh build
 
