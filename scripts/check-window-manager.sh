@@ -227,13 +227,14 @@ eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
 corner_x=$((FRAME_X + FRAME_WIDTH - 1)) corner_y=$((FRAME_Y + FRAME_HEIGHT - 1))
-xdotool mousemove "$corner_x" "$corner_y" mousedown 1 \
-    mousemove $((corner_x + 40)) $((corner_y + 30)) \
-    mousemove $((corner_x + 80)) $((corner_y + 60)) mouseup 1
-xdotool mousemove $((CLIENT_X + 100)) $((CLIENT_Y + 100)) keydown alt mousedown 3 \
-    mousemove $((CLIENT_X + 140)) $((CLIENT_Y + 130)) \
-    mousemove $((CLIENT_X + 180)) $((CLIENT_Y + 160)) mouseup 3 keyup alt
-xwindow configure "$window" 172 99 264 198
+# The drags go at a hand's pace: the window manager takes the pointer only once it sees the press.
+xdotool mousemove "$corner_x" "$corner_y" sleep 0.2 mousedown 1 sleep 0.2 \
+    mousemove $((corner_x + 40)) $((corner_y + 30)) sleep 0.2 \
+    mousemove $((corner_x + 80)) $((corner_y + 60)) sleep 0.2 mouseup 1
+xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt sleep 0.2 \
+    mousedown 3 sleep 0.2 mousemove $((CLIENT_X + 240)) $((CLIENT_Y + 180)) sleep 0.2 \
+    mousemove $((CLIENT_X + 280)) $((CLIENT_Y + 210)) sleep 0.2 mouseup 3 keyup alt
+xwindow configure "$window" 172 99
 poll 20 frame_at "$window" 172 99 || fail "a request to move the calculator back was lost"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \

@@ -13,7 +13,7 @@ hexadecimal; ids are printed in decimal.
   find TITLE             the managed windows shown on screen whose title is TITLE, oldest first
   minimise WINDOW        asks for the window to be iconified, as its minimise button does
   restore WINDOW         asks for the window to be shown and activated, as a taskbar click does
-  configure WINDOW X Y W H   asks for a new place and size, as any program may
+  configure WINDOW X Y [W H]  asks for a new place (and size), as any program may
 """
 
 import sys
@@ -168,8 +168,8 @@ def main(argv):
         # Source 2: a pager or taskbar, whose requests the window manager always follows.
         send_to_root(disp, window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0])
     elif command == "configure":
-        x, y, width, height = (int(v) for v in argv[3:7])
-        window.configure(x=x, y=y, width=width, height=height)
+        values = dict(zip(("x", "y", "width", "height"), (int(v) for v in argv[3:7])))
+        window.configure(**values)
         disp.flush()
     else:
         raise SystemExit(f"unknown command {command}")
