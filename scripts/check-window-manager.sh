@@ -39,7 +39,7 @@ fail() {
 }
 
 start_xvfb
-trap cleanup EXIT
+trap cleanup EXIT # start_xvfb sets its own
 start_openbox "$work/openbox.log" || fail "openbox did not start"
 pids+=("$OPENBOX_PID")
 
@@ -159,11 +159,14 @@ click_close_button() {
     # shellcheck disable=SC2086
     xdotool mousemove $at click 1
 }
+# The buttons of the box titled $2 of the program with process id $1, sorted, on one line.
 box_buttons() { /usr/bin/python3 scripts/lib/atspi-buttons.py "$@" | sort | paste -sd ' '; }
+# Whether that box has the buttons $3 (sorted, on one line).
+buttons_are() { [ "$(box_buttons "$1" "$2")" = "$3" ]; }
 # Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4
 # and centred on its frame, with the buttons $5... as the accessibility bus reads them.
 check_box() {
-    local box=$1 what=$2 pid=$3 parent=$4 title buttons expected
+    local box=$1 what=$2 pid=$3 parent=$4 title expected
     shift 4
     wait_managed "$box" "$what"
     expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "$what is not modal"
@@ -176,12 +179,12 @@ check_box() {
     across=$((2 * FRAME_X + FRAME_WIDTH - across))
     down=$((2 * FRAME_Y + FRAME_HEIGHT - down))
     # Centres doubled: a box an odd number of pixels narrower than its window is off by a half.
-    ((across >= -1 && across <= 1 && down >= -1 && down <= 1)) \
-        || complain "$what is not centred on its window: its frame ${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y, the window's $parent_frame"
+    ((across >= -1 && across <= 1 && down >= -1 && down <= 1)) || complain "$what is not" \
+        "centred on its window: its frame ${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y," \
+        "the window's $parent_frame"
     title=$(prop "$box" title)
     expected=$(printf '%s\n' "$@" | sort | paste -sd ' ')
-    poll 20 bash -c '[ "$(/usr/bin/python3 scripts/lib/atspi-buttons.py "$0" "$1" | sort | paste -sd " ")" = "$2" ]' \
-        "$pid" "$title" "$expected" \
+    poll 20 buttons_are "$pid" "$title" "$expected" \
         || complain "$what has the buttons '$(box_buttons "$pid" "$title")', not '$expected'"
 }
 # Whether window $1 is closed: hidden or gone.
@@ -263,7 +266,8 @@ set_clock() {
 }
 set_clock 12:59:30
 LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
+    FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC "${spanish[@]}" "$build/bin/Horiva" \
+    2>>"$work/programs.log" &
 horiva=$!
 pids+=("$horiva")
 window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
@@ -311,12 +315,16 @@ box=$(wait_for_new_window Alarma) || fail "the alarm was not raised while minimi
 wait_managed "$box" "the alarm's box"
 expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "the alarm's box is not modal"
 is_on_top() { [ "$(xwindow stacking | tail -n 1)" = "$1" ]; }
-poll 20 is_on_top "$box" || complain "the alarm's box is not on top: $(xwindow stacking | paste -sd ' ')"
-poll 20 bash -c '[ "$(/usr/bin/python3 scripts/lib/atspi-buttons.py "$0" Alarma)" = Aceptar ]' "$horiva" \
+poll 20 is_on_top "$box" \
+    || complain "the alarm's box is not on top: $(xwindow stacking | paste -sd ' ')"
+poll 20 buttons_are "$horiva" Alarma Aceptar \
     || complain "the alarm's box has the buttons '$(box_buttons "$horiva" Alarma)', not 'Aceptar'"
-is_urgent() { prop_matches "$1" urgent '^yes$' || prop_matches "$1" net_wm_state DEMANDS_ATTENTION; }
-poll 20 is_urgent "$window" \
-    || complain "Horiva is not marked urgent while its alarm is up (WM_HINTS urgency '$(prop "$window" urgent)', _NET_WM_STATE '$(prop "$window" net_wm_state)')"
+# Urgent: the urgency hint, or the window manager's mark for a window that asks for attention.
+is_urgent() {
+    prop_matches "$1" urgent '^yes$' || prop_matches "$1" net_wm_state DEMANDS_ATTENTION
+}
+poll 20 is_urgent "$window" || complain "Horiva is not marked urgent while its alarm is up" \
+    "(WM_HINTS urgency '$(prop "$window" urgent)', _NET_WM_STATE '$(prop "$window" net_wm_state)')"
 answer_box "$box" Return
 
 xwindow restore "$window"
@@ -334,8 +342,8 @@ printf '#!/bin/sh\nexit 0\n' >"$fixture/bin/notepad.exe"
 chmod +x "$drive/install/install.com" "$fixture/bin/notepad.exe"
 title="Instalación de Tarvel Vorda 1.0 Beta"
 start_wizard() {
-    WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" "${spanish[@]}" "$build/bin/Instalación" \
-        2>>"$work/programs.log" &
+    WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" "${spanish[@]}" \
+        "$build/bin/Instalación" 2>>"$work/programs.log" &
     wizard=$!
     pids+=("$wizard")
 }

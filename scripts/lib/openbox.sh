@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts openbox, a light window manager, on the display in DISPLAY (source scripts/lib/xvfb.sh
 # and call start_xvfb first). Source it, then call start_openbox [LOG].
 

@@ -22,8 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb
-trap cleanup EXIT
-start_openbox
+trap cleanup EXIT # start_xvfb sets its own
+start_openbox /dev/null
 
 # The tools read titles in UTF-8; the programs run on a Spanish desktop.
 export LANG=C.UTF-8 LC_ALL=
@@ -35,7 +35,8 @@ wait_framed() {
     local id
     for _ in $(seq 200); do
         id=$(xwindow find "$1" | head -n 1)
-        if [ -n "$id" ] && xwindow props "$id" | grep -x 'frame_extents=[0-9]* [0-9]* [0-9]* [0-9]*' >/dev/null; then
+        if [ -n "$id" ] && xwindow props "$id" \
+            | grep -x 'frame_extents=[0-9]* [0-9]* [0-9]* [0-9]*' >/dev/null; then
             echo "$id"
             return 0
         fi
@@ -46,6 +47,7 @@ wait_framed() {
 }
 # The screen's pixels of window $1's frame, as PPM on stdout.
 frame_pixels() {
+    # shellcheck disable=SC2034 # the client's place and size come along
     local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
     eval "$(xwindow geometry "$1")"
     import -window root -crop "${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y" +repage ppm:-
@@ -100,7 +102,8 @@ end_program
 
 fixture="$work/setup"
 mkdir -p "$fixture/prefix/dosdevices/c:/install"
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' >"$fixture/prefix/dosdevices/c:/install/EULA.TXT"
+printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' \
+    >"$fixture/prefix/dosdevices/c:/install/EULA.TXT"
 WINEPREFIX="$fixture/prefix" "${spanish[@]}" "$build/bin/Instalación" 2>/dev/null &
 program=$!
 window=$(wait_framed "Instalación de Tarvel Vorda 1.0 Beta")
