@@ -118,6 +118,13 @@ void TestCommandLine::initTestCase()
     QVERIFY(writeFile(fixturePath(QStringLiteral("%O/xdg-open")), Script, true));
     QVERIFY(writeFile(fixturePath(QStringLiteral("%V/notepad.exe")), Script, true));
     QVERIFY(QDir().mkpath(fixture(QStringLiteral("%E"))));
+    // A prefix whose c: is a link to a folder that is gone, as a removed drive leaves it.
+    const QByteArray dangling = fixturePath(QStringLiteral("%R/colgado/dosdevices"));
+    QVERIFY(QDir().mkpath(QFile::decodeName(dangling)));
+    std::error_code error;
+    fs::create_directory_symlink(
+        fsPath(fixturePath(QStringLiteral("%R/desaparecido"))), fsPath(dangling + "/c:"), error);
+    QVERIFY2(!error, error.message().c_str());
 }
 
 void TestCommandLine::cleanupTestCase()
@@ -390,14 +397,6 @@ void TestCommandLine::missingLicenceOrCopierIsReported()
     QFETCH(QString, searchPath);
     QFETCH(QString, drivePath);
     QFETCH(QString, nativePath);
-
-    // A prefix whose c: is a link to a folder that is gone, as a removed drive leaves it.
-    const QByteArray dangling = fixturePath(QStringLiteral("%R/colgado/dosdevices"));
-    QVERIFY(QDir().mkpath(QFile::decodeName(dangling)));
-    std::error_code error;
-    fs::create_directory_symlink(
-        fsPath(fixturePath(QStringLiteral("%R/desaparecido"))), fsPath(dangling + "/c:"), error);
-    QVERIFY(!error || error == std::errc::file_exists);
 
     CommandLineEnvironment environment = fixtureEnvironment(searchPath);
     environment.winePrefix = prefix.isEmpty() ? QByteArray() : fixturePath(prefix);
