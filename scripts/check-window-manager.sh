@@ -159,6 +159,29 @@ click_close_button() {
     # shellcheck disable=SC2086
     xdotool mousemove $at click 1
 }
+# Whether window $1 is centred on window $2: frame on frame, or client area on client area (the
+# two differ where the frames' borders do, by a pixel or two), each to the nearest pixel.
+is_centred() {
+    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
+    eval "$(xwindow geometry "$2")"
+    # Centres doubled, in whole numbers: a box an odd number of pixels narrower is off by a half.
+    local frame_x=$((2 * FRAME_X + FRAME_WIDTH)) frame_y=$((2 * FRAME_Y + FRAME_HEIGHT))
+    local client_x=$((2 * CLIENT_X + CLIENT_WIDTH)) client_y=$((2 * CLIENT_Y + CLIENT_HEIGHT))
+    eval "$(xwindow geometry "$1")"
+    frame_x=$((2 * FRAME_X + FRAME_WIDTH - frame_x))
+    frame_y=$((2 * FRAME_Y + FRAME_HEIGHT - frame_y))
+    client_x=$((2 * CLIENT_X + CLIENT_WIDTH - client_x))
+    client_y=$((2 * CLIENT_Y + CLIENT_HEIGHT - client_y))
+    ((frame_x * frame_x <= 1 && frame_y * frame_y <= 1)) \
+        || ((client_x * client_x <= 1 && client_y * client_y <= 1))
+}
+# Window $1's frame as WIDTHxHEIGHT+X+Y.
+frame_text() {
+    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
+    eval "$(xwindow geometry "$1")"
+    echo "${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y" \
+        "(client ${CLIENT_WIDTH}x$CLIENT_HEIGHT+$CLIENT_X+$CLIENT_Y)"
+}
 # The buttons of the box titled $2 of the program with process id $1, sorted, on one line.
 box_buttons() { /usr/bin/python3 scripts/lib/atspi-buttons.py "$@" | sort | paste -sd ' '; }
 # Whether that box has the buttons $3 (sorted, on one line).
@@ -171,17 +194,8 @@ check_box() {
     wait_managed "$box" "$what"
     expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "$what is not modal"
     expect_prop "$box" transient_for "^$parent\$" "$what is not kept above its window $parent"
-    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
-    eval "$(xwindow geometry "$parent")"
-    local across=$((2 * FRAME_X + FRAME_WIDTH)) down=$((2 * FRAME_Y + FRAME_HEIGHT))
-    local parent_frame="${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y"
-    eval "$(xwindow geometry "$box")"
-    across=$((2 * FRAME_X + FRAME_WIDTH - across))
-    down=$((2 * FRAME_Y + FRAME_HEIGHT - down))
-    # Centres doubled: a box an odd number of pixels narrower than its window is off by a half.
-    ((across >= -1 && across <= 1 && down >= -1 && down <= 1)) || complain "$what is not" \
-        "centred on its window: its frame ${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y," \
-        "the window's $parent_frame"
+    is_centred "$box" "$parent" || complain "$what is not centred on its window: its frame" \
+        "$(frame_text "$box"), the window's $(frame_text "$parent")"
     title=$(prop "$box" title)
     expected=$(printf '%s\n' "$@" | sort | paste -sd ' ')
     poll 20 buttons_are "$pid" "$title" "$expected" \
