@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 QFont pointFont(const QString &family, qreal points, bool bold = false)
