@@ -112,7 +112,7 @@ QString withoutSeconds(const QString &pattern)
             out += part.written();
             continue;
         }
-        // Up to the minutes' letters or a quoted word: "H 'h' mm 'min' ss 's'" keeps "'min'".
+        // Back to the field or quoted text before the separator.
         while (!out.isEmpty() && !out.back().isLetter() && out.back() != u'\'')
             out.chop(1);
     }
@@ -147,9 +147,10 @@ QString fieldOrder(const QString &pattern)
 {
     QString order;
     for (const PatternPart &part : splitPattern(pattern)) {
+        if (part.kind != PatternPart::Field)
+            continue;
         const QChar letter = part.text.front();
-        if (part.kind == PatternPart::Field && QStringView(u"dMy").contains(letter)
-            && !order.contains(letter))
+        if (QStringView(u"dMy").contains(letter) && !order.contains(letter))
             order += letter;
     }
     return order.size() == 3 ? order : QStringLiteral("dMy");
@@ -183,13 +184,6 @@ bool isWordChar(QChar c)
     return c.isLetter() || c.isMark();
 }
 
-struct Marker
-{
-    QString text;
-    bool pm;
-};
-
-// Finds the AM/PM mark, takes it out of the text and tells which it was. Several marks: fails.
 enum class Meridiem {
     None,
     Am,
@@ -197,6 +191,13 @@ enum class Meridiem {
     Invalid,
 };
 
+struct Marker
+{
+    QString text;
+    bool pm;
+};
+
+// Finds the AM/PM mark, takes it out of the text and tells which it was. Several marks: fails.
 Meridiem takeMeridiem(QString &text, const QLocale &locale)
 {
     std::vector<Marker> markers = {
@@ -428,9 +429,10 @@ int yearOf(const QString &digits)
     return value >= MinYear ? value : -1;
 }
 
-// A date from the tokens beside the clock: three numbers in the order of the locale's short
-// date, or two numbers and a month's name in the order of its long date, a weekday and the long
-// date's own words allowed. A year of three or four digits shows which number it is.
+// A date from the tokens beside the clock, with a weekday and the long date's own words allowed:
+// three numbers in the order of the locale's short date (year, month, day when the first one has
+// three or four digits), or a month's name with day and year in the order of the long date (a
+// number of three or four digits is the year wherever it stands).
 std::optional<QDate> readDate(const std::vector<Token> &tokens, const QLocale &locale)
 {
     const std::vector<MonthName> months = monthNames(locale);
@@ -453,16 +455,17 @@ std::optional<QDate> readDate(const std::vector<Token> &tokens, const QLocale &l
     }
 
     // The letters of the fields the numbers stand for, in the order they are written.
+    const auto longYear = [&](qsizetype i) { return i < numbers.size() && numbers[i].size() > 2; };
     QString order;
     if (namedMonth) {
         order = fieldOrder(locale.dateFormat(QLocale::LongFormat)).remove(u'M');
-        if (numbers.size() == 2 && numbers[0].size() > 2)
+        if (longYear(0))
             order = QStringLiteral("yd");
-        else if (numbers.size() == 2 && numbers[1].size() > 2)
+        else if (longYear(1))
             order = QStringLiteral("dy");
     } else {
         order = fieldOrder(locale.dateFormat(QLocale::ShortFormat));
-        if (numbers.size() == 3 && numbers[0].size() > 2)
+        if (longYear(0))
             order = QStringLiteral("yMd");
     }
     if (numbers.size() != order.size())
