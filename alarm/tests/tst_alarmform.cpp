@@ -227,6 +227,8 @@ void TestAlarmForm::menuAccessKeys()
     ScriptedChooser chooser;
     AlarmForm form(services, &chooser);
     form.show();
+    // Shortcuts go to the active window; on X with no window manager nothing else activates it.
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
