@@ -301,6 +301,8 @@ void TestAlarmForm::fontAppliedInOrder_data()
         true, true };
     FontChoice badSize = full;
     badSize.size = 0;
+    FontChoice sizeBeyondTheChooser = full;
+    sizeBeyondTheChooser.size = MaximumFontSize + 1;
     FontChoice badColor = full;
     badColor.color = QColor();
     const QColor black = QApplication::palette().color(QPalette::WindowText);
@@ -312,6 +314,8 @@ void TestAlarmForm::fontAppliedInOrder_data()
     // A value the label cannot take ends the command; what came before it stays applied.
     QTest::newRow("bad-size-after-name")
         << std::optional(badSize) << "DejaVu Serif" << 12.0 << black << false;
+    QTest::newRow("size-beyond-the-choosers-range")
+        << std::optional(sizeBeyondTheChooser) << "DejaVu Serif" << 12.0 << black << false;
     QTest::newRow("bad-colour-after-size")
         << std::optional(badColor) << "DejaVu Serif" << 20.5 << black << false;
 }
