@@ -20,7 +20,7 @@ press_on() {
     xdotool key "$1"
 }
 
-LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &
+LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!
 trap 'kill "$horiva" 2>/dev/null || true' EXIT
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"

@@ -49,7 +49,7 @@ wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 # The clock starts at 12:56:30 and runs ten seconds a second: the alarm at 13:00 falls due some
 # 20 s after the start, and a minute then lasts 6 s.
-TZ=UTC LANG=es_ES.UTF-8 LC_ALL= LD_PRELOAD="$faketime_library" \
+TZ=UTC LANG=es_ES.UTF-8 LC_ALL='' LD_PRELOAD="$faketime_library" \
     FAKETIME='@2026-12-13 12:56:30 x10' "$build/bin/Horiva" &
 horiva=$!
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
