@@ -78,24 +78,30 @@ void chopSpaces(QString &text)
         text.chop(1);
 }
 
-// Drops the time zone ("t") from a time pattern, with the brackets or spaces around it:
-// "H:mm:ss (t)" -> "H:mm:ss", "h:mm:ss AP t" -> "h:mm:ss AP", "t HH:mm:ss" -> "HH:mm:ss".
+// Drops the time zone ("t") from a time pattern, with the brackets, comma or spaces around it:
+// "H:mm:ss (t)" -> "H:mm:ss", "APh:mm:ss [t]" -> "APh:mm:ss", "HH:mm:ss, t" -> "HH:mm:ss",
+// "h:mm:ss AP t" -> "h:mm:ss AP", "t HH:mm:ss" -> "HH:mm:ss".
 QString withoutTimeZone(const QString &pattern)
 {
     QString out;
     bool afterZone = false;
+    const auto chopIfEndsWith = [&out](QStringView characters) {
+        if (!out.isEmpty() && characters.contains(out.back())) {
+            out.chop(1);
+            chopSpaces(out);
+        }
+    };
     for (const PatternPart &part : splitPattern(pattern)) {
         if (part.isField(u't')) {
             chopSpaces(out);
-            if (out.endsWith(u'(')) {
-                out.chop(1);
-                chopSpaces(out);
-            }
+            chopIfEndsWith(u"([");
+            chopIfEndsWith(u",");
             afterZone = true;
             continue;
         }
         QString written = part.written();
-        if (afterZone && part.kind == PatternPart::Literal && written.startsWith(u')'))
+        if (afterZone && part.kind == PatternPart::Literal
+            && (written.startsWith(u')') || written.startsWith(u']')))
             written.remove(0, 1);
         afterZone = false;
         out += written;
@@ -141,13 +147,14 @@ QString datePattern(const QLocale &locale)
 }
 
 // The letters of day, month and year ('d', 'M', 'y') in the order their first runs appear in a
-// pattern, "dMy" when one is missing. A weekday ("dddd") written before the day is a run of d
-// too and takes the day's place.
+// pattern, "dMy" when one is missing. A weekday name ("ddd", "dddd") is no day: a long date that
+// names the weekday first and puts the year before the day ("dddd, yyyy. 'gada' d. MMMM") keeps
+// its year first.
 QString fieldOrder(const QString &pattern)
 {
     QString order;
     for (const PatternPart &part : splitPattern(pattern)) {
-        if (part.kind != PatternPart::Field)
+        if (part.kind != PatternPart::Field || (part.isField(u'd') && part.text.size() > 2))
             continue;
         const QChar letter = part.text.front();
         if (QStringView(u"dMy").contains(letter) && !order.contains(letter))

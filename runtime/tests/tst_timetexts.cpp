@@ -77,6 +77,15 @@ void TestTimeTexts::writing_data()
     QTest::newRow("zh-zone-first")
         << QLocale(QStringLiteral("zh_CN")) << at(19, 45, 0) << "19:45:00"
         << "19:45" << 45;
+    QTest::newRow("zh-hk-zone-in-brackets")
+        << QLocale(QStringLiteral("zh_HK")) << at(19, 5, 9) << "下午7:05:09"
+        << "下午7:05" << 5;
+    QTest::newRow("be-zone-after-comma")
+        << QLocale(QStringLiteral("be_BY")) << at(19, 5, 9) << "19:05:09"
+        << "19:05" << 5;
+    QTest::newRow("sq-zone-after-mark-and-comma")
+        << QLocale(QStringLiteral("sq_AL")) << at(19, 5, 9) << "7:05:09 E PASDITES"
+        << "7:05 E PASDITES" << 5;
     QTest::newRow("de-two-digit-year-widened")
         << QLocale(QStringLiteral("de_DE")) << at(19, 45, 0, QDate(2030, 1, 5))
         << "05.01.2030 19:45:00"
@@ -157,6 +166,10 @@ void TestTimeTexts::reading_data()
         << Spanish << "5 enero 30" << true << at(0, 0, 0, QDate(1930, 1, 5));
     QTest::newRow("en-short-month-name-time")
         << American << "Jan 5, 2030 7:30 PM" << true << at(19, 30, 0, QDate(2030, 1, 5));
+    // A long date that names the weekday first and has the year before the day.
+    QTest::newRow("lv-year-before-day")
+        << QLocale(QStringLiteral("lv_LV")) << "30. gada 5. janvāris" << true
+        << at(0, 0, 0, QDate(1930, 1, 5));
     QTest::newRow("en-time-before-date")
         << American << "7:30 PM 1/5/30" << true << at(19, 30, 0, QDate(1930, 1, 5));
     // Not times.
