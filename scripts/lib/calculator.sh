@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The calculator's window under Xvfb. Source it after scripts/lib/xvfb.sh.
 
 # Where each key sits on the pad: its column and row, counted from 0.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A wall clock that stands still, for pictures of a window that shows the time: libfaketime
 # (Debian's libfaketime, installed with faketime) preloaded into the program.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Cleanup for scripts: `on_exit COMMAND` runs COMMAND when the script ends, after the commands
 # registered later (newest first), each whether or not the others succeed. A plain `trap … EXIT`
 # would replace whatever another helper registered; an EXIT trap the script set itself before

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Installs Debian packages that are missing: `install_packages NAME...` does nothing when all are
 # installed, and otherwise runs apt-get (through sudo unless run as root).
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The setup wizard under Xvfb: its window title, a stand-in Wine prefix and where its buttons are.
 # Source it after scripts/lib/xvfb.sh.
 

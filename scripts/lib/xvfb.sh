@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for scripts that drive real windows under Xvfb. Source it, then call start_xvfb.
 # Register cleanups with on_exit (scripts/lib/on-exit.sh) rather than `trap … EXIT`, which would
 # leave the server running.
