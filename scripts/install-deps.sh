@@ -16,6 +16,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks
     xvfb xauth xdotool x11-utils imagemagick
+    # the clipboard and a Spanish keyboard layout for the calculator's key checks
+    xclip x11-xkb-utils
     # Qt's own texts in Spanish (file chooser, text field menus)
     qt6-translations-l10n
     # desktops the checks run the programs on: a window manager, a Wayland compositor with
