@@ -21,6 +21,16 @@ make_wine_fixture() {
     wizard_env=(WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8)
 }
 
+# Waits up to 10 seconds until file $1 (a stand-in's log) has at least $2 lines.
+wait_for_lines() {
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$1")" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    echo "$(basename "$1") has $(wc -l <"$1") lines, expected $2" >&2
+    return 1
+}
+
 # Clicks Command$2 (1, 2 or 3) of the wizard page $1. The buttons stand at twips 1080, 2160 and
 # 3720 across by 2760 down, 73 x 25 pixels; the click goes to their centre.
 click_wizard_button() {

@@ -28,14 +28,6 @@ fail() {
 windows() { titled_windows "$wizard_title"; }
 # Waits until exactly $1 of them are up and prints the newest.
 wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }
-# Waits until file $1 has $2 lines.
-wait_for_lines() {
-    for _ in $(seq 50); do
-        [ "$(wc -l <"$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "$(basename "$1") has $(wc -l <"$1") lines, expected $2"
-}
 # Answers the box $1 from the keyboard: Return takes the default button, Tab Return the other.
 answer() {
     xdotool windowfocus --sync "$1"
@@ -46,7 +38,7 @@ answer() {
 form1=$(wait_for_count 1 "welcome page")
 click_wizard_button "$form1" 2
 question=$(wait_for_count 2 "licence question over the welcome page")
-wait_for_lines "$fixture/viewer.log" 1
+wait_for_lines "$fixture/viewer.log" 1 || fail "the viewer was not started"
 [ "$(cat "$fixture/viewer.log")" = "$drive/install/EULA.TXT" ] \
     || fail "viewer started with '$(cat "$fixture/viewer.log")'"
 answer "$question" Return # Sí
@@ -59,7 +51,7 @@ form1=$(wait_for_count 1 "welcome page after going back")
 kill -0 "$wizard" 2>/dev/null || fail "the wizard ended on going back"
 click_wizard_button "$form1" 2
 question=$(wait_for_count 2 "licence question, second time")
-wait_for_lines "$fixture/viewer.log" 2
+wait_for_lines "$fixture/viewer.log" 2 || fail "the viewer was not started again"
 answer "$question" Return # Sí
 form2=$(wait_for_count 1 "agreement page, second time")
 
@@ -70,7 +62,7 @@ xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY \
 click_wizard_button "$form3" 2
 sleep 0.3
 click_wizard_button "$form3" 2
-wait_for_lines "$fixture/copier.log" 2
+wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
 [ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 2 ] || fail "copier log: $(cat "$fixture/copier.log")"
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after Instalar"
 
@@ -85,7 +77,7 @@ mv "$drive/install/install.bak" "$drive/install/install.com"
 # Back from the copy page: the licence opens again and the question comes again; No ends it.
 click_wizard_button "$form3" 1
 question=$(wait_for_count 1 "licence question after going back")
-wait_for_lines "$fixture/viewer.log" 3
+wait_for_lines "$fixture/viewer.log" 3 || fail "the viewer was not started after going back"
 answer "$question" Tab Return # No
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after No"
 [ "$(wc -l <"$fixture/copier.log")" -eq 2 ] || fail "the copier ran again"
