@@ -6,24 +6,18 @@
 # through the accessibility bus); the wizard's copy page a tool window; each program ended by
 # its frame's close button with status 0.
 # Usage: scripts/check-window-manager.sh [build folder, default build]
+# shellcheck disable=SC2016 # the commands given to on_exit expand when they run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/openbox.sh
+source scripts/lib/calculator.sh
+source scripts/lib/wizard.sh
+source scripts/lib/fixed-clock.sh
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    [ -z "${BUS_PID:-}" ] || kill "$BUS_PID" 2>/dev/null || true
-    [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit 'rm -rf "$work"'
 
 # A fault that leaves the rest worth checking: reported, and the check fails at the end.
 faults=0
@@ -39,9 +33,7 @@ fail() {
 }
 
 start_xvfb
-trap cleanup EXIT # start_xvfb sets its own
 start_openbox "$work/openbox.log" || fail "openbox did not start"
-pids+=("$OPENBOX_PID")
 
 # A private session bus, with the accessibility bus started on it before the programs so that
 # they find it and show their widgets to it.
@@ -49,12 +41,17 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 {
     read -r DBUS_SESSION_BUS_ADDRESS
+    # shellcheck disable=SC2034 # read by on_exit's command
     read -r BUS_PID
 } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$work/dbus.log")
 export DBUS_SESSION_BUS_ADDRESS
+on_exit 'kill "$BUS_PID" 2>/dev/null'
 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' 2>>"$work/dbus.log" \
     || fail "no accessibility bus: $(cat "$work/dbus.log")"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The programs started, ended (before their display and bus) if they still run.
+programs=()
+on_exit 'for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null; done'
 # The tools read titles in UTF-8; the programs run on a Spanish desktop, as their windows were
 # laid out for.
 export LANG=C.UTF-8 LC_ALL=
@@ -213,7 +210,7 @@ answer_box() {
 echo "-- Calculadora"
 "${spanish[@]}" "$build/bin/Calculator" 2>>"$work/programs.log" &
 calculator=$!
-pids+=("$calculator")
+programs+=("$calculator")
 window=$(wait_for_new_window Calculadora) || fail "no window titled Calculadora"
 wait_managed "$window" Calculadora
 extents=$(prop "$window" frame_extents)
@@ -257,11 +254,8 @@ eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
 
-# 8 / 0 = (the buttons' centres in client pixels): the division message over the calculator.
-for at in "64 56" "192 136" "24 176" "152 176"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $at click 1
-done
+# 8 / 0 =: the division message over the calculator.
+click_calculator_keys "$window" 8 / 0 =
 box=$(wait_for_new_window Calculadora "$window") || fail "8 / 0 = showed no message"
 check_box "$box" "the division message" "$calculator" "$window" Aceptar
 answer_box "$box" Return
@@ -272,18 +266,18 @@ expect_ended "$calculator" "Calculadora, closed by its frame's close button,"
 echo "-- Horiva"
 # A fake clock that stands still at the time written in $work/clock until it is written again;
 # the timers run on the real monotonic clock, so the program ticks as usual.
-faketime_library=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
-[ -n "$faketime_library" ] || fail "libfaketime is not installed"
+fixed_clock_env 12:59:30 || fail "no fake clock"
+# The fixed clock's environment, with the time read from the file instead.
+clock_env=("${fixed_clock[@]/#FAKETIME=*/FAKETIME_TIMESTAMP_FILE=$work/clock}" FAKETIME_NO_CACHE=1)
 set_clock() {
     echo "2026-12-13 $1" >"$work/clock.new"
     mv "$work/clock.new" "$work/clock"
 }
 set_clock 12:59:30
-LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC "${spanish[@]}" "$build/bin/Horiva" \
-    2>>"$work/programs.log" &
+env "${clock_env[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
 horiva=$!
-pids+=("$horiva")
+programs+=("$horiva")
+on_exit 'remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
 wait_managed "$window" Horiva
 eval "$(xwindow geometry "$window")"
@@ -347,36 +341,24 @@ click_close_button "$window"
 expect_ended "$horiva" "Horiva, closed by its frame's close button,"
 
 echo "-- Instalación"
-fixture="$work/setup"
-drive="$fixture/prefix/dosdevices/c:"
-mkdir -p "$drive/install" "$fixture/bin"
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' >"$drive/install/EULA.TXT"
-printf '#!/bin/sh\nexit 0\n' >"$drive/install/install.com"
-printf '#!/bin/sh\nexit 0\n' >"$fixture/bin/notepad.exe"
-chmod +x "$drive/install/install.com" "$fixture/bin/notepad.exe"
-title="Instalación de Tarvel Vorda 1.0 Beta"
+make_wine_fixture "$work/setup"
+drive="$work/setup/prefix/dosdevices/c:"
+title=$wizard_title
 start_wizard() {
-    WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" "${spanish[@]}" \
-        "$build/bin/Instalación" 2>>"$work/programs.log" &
+    env "${wizard_env[@]}" "${spanish[@]}" "$build/bin/Instalación" 2>>"$work/programs.log" &
     wizard=$!
-    pids+=("$wizard")
-}
-# Clicks Command$2 of page $1 (buttons at twips 1080, 2160, 3720 by 2760, 73 x 25 pixels).
-click_button() {
-    local x
-    case $2 in 1) x=72 ;; 2) x=144 ;; 3) x=248 ;; esac
-    xdotool mousemove --window "$1" $((x + 36)) $((184 + 12)) click 1
+    programs+=("$wizard")
 }
 
 start_wizard
 form1=$(wait_for_new_window "$title") || fail "no welcome page"
 wait_managed "$form1" "the welcome page"
-click_button "$form1" 2
+click_wizard_button "$form1" 2
 question=$(wait_for_new_window "$title" "$form1") || fail "no licence question"
 check_box "$question" "the licence question" "$wizard" "$form1" Sí No
 answer_box "$question" Return
 form2=$(wait_for_new_window "$title" "$form1") || fail "no agreement page"
-click_button "$form2" 2
+click_wizard_button "$form2" 2
 form3=$(wait_for_new_window "$title" "$form2") || fail "no copy page"
 wait_managed "$form3" "the copy page"
 expect_prop "$form3" window_type '_NET_WM_WINDOW_TYPE_UTILITY' "the copy page is not a tool window"
@@ -385,7 +367,7 @@ expect_decorations "$form3" "the copy page's frame" title "minimise maximise"
 
 # A copier that cannot start: the warning, over the copy page.
 mv "$drive/install/install.com" "$drive/install/install.bak"
-click_button "$form3" 2
+click_wizard_button "$form3" 2
 warning=$(wait_for_new_window "$title" "$form3") || fail "a missing copier was not reported"
 check_box "$warning" "the warning on a missing copier" "$wizard" "$form3" Aceptar
 answer_box "$warning" Return

@@ -3,11 +3,13 @@
 # and call start_xvfb first). Source it, then call start_openbox [LOG].
 
 # Starts openbox with Debian's own settings (not the user's) and waits until it manages the
-# screen; OPENBOX_PID is its process. Its messages go to LOG (default /dev/null).
+# screen; OPENBOX_PID is its process, which ends with the script. Its messages go to LOG
+# (default /dev/null).
 start_openbox() {
     local log=${1:-/dev/null}
     openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$log" 2>&1 &
     OPENBOX_PID=$!
+    on_exit 'kill "$OPENBOX_PID" 2>/dev/null && wait "$OPENBOX_PID" 2>/dev/null'
     for _ in $(seq 200); do
         # The window manager announces itself on the root window once it holds the screen.
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts each real program under a window manager (openbox, on an Xvfb of its own) and saves it
-# in its frame, as users see it: calculator-framed.png, alarm-framed.png (the clock under a fake
-# clock that stands still, so that the picture changes only when the window does) and
-# setup-framed.png (the wizard's welcome page).
+# in its frame, as users see it: calculator-framed.png, alarm-framed.png (the clock standing still
+# at 10:09:26, so that the picture changes only when the window does) and setup-framed.png (the
+# wizard's welcome page).
 # Usage: scripts/screenshots/framed.sh [build folder, default build] [output folder, default
 # docs/screenshots]
 set -euo pipefail
@@ -11,19 +11,18 @@ build=${1:-build}
 out=${2:-docs/screenshots}
 source scripts/lib/xvfb.sh
 source scripts/lib/openbox.sh
+source scripts/lib/calculator.sh
+source scripts/lib/wizard.sh
+source scripts/lib/fixed-clock.sh
 
-work=$(mktemp -d)
-program=
-cleanup() {
-    [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    [ -z "${OPENBOX_PID:-}" ] || kill "$OPENBOX_PID" 2>/dev/null || true
-    [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+fixture=$(mktemp -d)
+# shellcheck disable=SC2016 # expands when it runs
+on_exit 'rm -rf "$fixture"'
 start_xvfb
-trap cleanup EXIT # start_xvfb sets its own
 start_openbox /dev/null
+fixed_clock_env 10:09:26
+program=
+on_exit end_program
 
 # The tools read titles in UTF-8; the programs run on a Spanish desktop.
 export LANG=C.UTF-8 LC_ALL=
@@ -67,10 +66,12 @@ capture_framed() {
     # Without the date chunks the file stays the same while the picture does.
     frame_pixels "$1" | convert ppm:- -define png:exclude-chunks=date,time "$2"
 }
-# Ends the program shown last.
+# Ends the program shown last, and removes what a killed fixed clock leaves behind.
 end_program() {
+    [ -n "$program" ] || return 0
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
+    remove_fixed_clock_leftovers "$program"
     program=
 }
 
@@ -79,20 +80,13 @@ mkdir -p "$out"
 "${spanish[@]}" "$build/bin/Calculator" 2>/dev/null &
 program=$!
 window=$(wait_framed Calculadora)
-# A short chain, 8 + 2 * 3 =, clicked at the buttons' centres (client pixels), so that the
-# readout shows a result rather than the opening "0,".
-for at in "64 56" "152 96" "64 136" "152 136" "104 136" "152 176"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $at click 1
-    sleep 0.1
-done
+# A short chain, 8 + 2 * 3 =, so that the readout shows a result rather than the opening "0,".
+click_calculator_keys "$window" 8 + 2 '*' 3 =
 xdotool mousemove 0 0
 capture_framed "$window" "$out/calculator-framed.png"
 end_program
 
-faketime_library=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
-LD_PRELOAD="$faketime_library" FAKETIME="2026-12-13 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    TZ=UTC "${spanish[@]}" "$build/bin/Horiva" 2>/dev/null &
+env "${fixed_clock[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>/dev/null &
 program=$!
 window=$(wait_framed Horiva)
 # The first tick, half a second after the start, fills the time.
@@ -100,13 +94,10 @@ sleep 0.6
 capture_framed "$window" "$out/alarm-framed.png"
 end_program
 
-fixture="$work/setup"
-mkdir -p "$fixture/prefix/dosdevices/c:/install"
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' \
-    >"$fixture/prefix/dosdevices/c:/install/EULA.TXT"
-WINEPREFIX="$fixture/prefix" "${spanish[@]}" "$build/bin/Instalación" 2>/dev/null &
+make_wine_fixture "$fixture"
+env "${wizard_env[@]}" "${spanish[@]}" "$build/bin/Instalación" 2>/dev/null &
 program=$!
-window=$(wait_framed "Instalación de Tarvel Vorda 1.0 Beta")
+window=$(wait_framed "$wizard_title")
 capture_framed "$window" "$out/setup-framed.png"
 end_program
 
