@@ -179,18 +179,26 @@ frame_text() {
     echo "${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y" \
         "(client ${CLIENT_WIDTH}x$CLIENT_HEIGHT+$CLIENT_X+$CLIENT_Y)"
 }
+# Complains unless window $1 ($3 names it) carries the program's icon, that of window $2.
+expect_same_icon() {
+    local icon
+    icon=$(prop "$2" icon)
+    [ "$icon" != none ] || complain "window $2, under $3, has no icon"
+    expect_prop "$1" icon "^$icon\$" "$3 does not carry its program's icon"
+}
 # The buttons of the box titled $2 of the program with process id $1, sorted, on one line.
 box_buttons() { /usr/bin/python3 scripts/lib/atspi-buttons.py "$@" | sort | paste -sd ' '; }
 # Whether that box has the buttons $3 (sorted, on one line).
 buttons_are() { [ "$(box_buttons "$1" "$2")" = "$3" ]; }
-# Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4
-# and centred on its frame, with the buttons $5... as the accessibility bus reads them.
+# Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4,
+# with its icon, and centred on it, with the buttons $5... as the accessibility bus reads them.
 check_box() {
     local box=$1 what=$2 pid=$3 parent=$4 title expected
     shift 4
     wait_managed "$box" "$what"
     expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "$what is not modal"
     expect_prop "$box" transient_for "^$parent\$" "$what is not kept above its window $parent"
+    expect_same_icon "$box" "$parent" "$what"
     is_centred "$box" "$parent" || complain "$what is not centred on its window: its frame" \
         "$(frame_text "$box"), the window's $(frame_text "$parent")"
     title=$(prop "$box" title)
@@ -322,6 +330,7 @@ set_clock 13:01:00
 box=$(wait_for_new_window Alarma) || fail "the alarm was not raised while minimised"
 wait_managed "$box" "the alarm's box"
 expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "the alarm's box is not modal"
+expect_same_icon "$box" "$window" "the alarm's box"
 is_on_top() { [ "$(xwindow stacking | tail -n 1)" = "$1" ]; }
 poll 20 is_on_top "$box" \
     || complain "the alarm's box is not on top: $(xwindow stacking | paste -sd ' ')"

@@ -6,7 +6,8 @@ hexadecimal; ids are printed in decimal.
 
   props WINDOW           key=value lines: title, wm_state, net_wm_state, allowed_actions,
                          window_type, transient_for, urgent, frame_extents, viewable,
-                         decorations (the frame parts the program asks for, _MOTIF_WM_HINTS)
+                         decorations (the frame parts the program asks for, _MOTIF_WM_HINTS),
+                         icon (a digest of _NET_WM_ICON, or none)
   geometry WINDOW        shell assignments: the frame's and the client's place and size on screen
   close-button WINDOW    "X Y", the screen point at the centre of the frame's close button
   stacking               the managed windows, bottom to top, one a line
@@ -16,6 +17,7 @@ hexadecimal; ids are printed in decimal.
   configure WINDOW X Y [W H]  asks for a new place (and size), as any program may
 """
 
+import hashlib
 import sys
 
 import Xlib.error
@@ -36,6 +38,13 @@ def decorations(disp, window):
     if len(hints) < 3 or not hints[0] & 0x2 or hints[2] & 0x1:
         return "all"
     return " ".join(name for bit, name in MOTIF_DECORATIONS if hints[2] & bit)
+
+
+def icon_digest(disp, window):
+    icon = cardinal_list(window, "_NET_WM_ICON", disp)
+    if not icon:
+        return "none"
+    return hashlib.sha256(b"".join(v.to_bytes(4, "little") for v in icon)).hexdigest()[:16]
 
 
 def atom_names(disp, atoms):
@@ -76,6 +85,7 @@ def props(disp, window):
             str(v) for v in cardinal_list(window, "_NET_FRAME_EXTENTS", disp)),
         "viewable": "yes" if attributes.map_state == X.IsViewable else "no",
         "decorations": decorations(disp, window),
+        "icon": icon_digest(disp, window),
     }
 
 
