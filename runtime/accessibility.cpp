@@ -187,8 +187,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
             return nullptr;
         return new ValueLabelAccessible(static_cast<QLabel *>(widget));
     }
-    // Qt asks once per class, from the widget's own up to its bases; QWidget is asked last, so
-    // classes Qt knows better (dialogs, main windows, buttons) have been answered by then.
+    // Qt asks once per class, from the widget's own up to its bases, so by the time it asks for
+    // QWidget the kinds it knows better (dialogs, main windows, buttons) have been answered.
     if (className == QLatin1String("QWidget")) {
         if (pressHandlerOf(widget))
             return new PressableAccessible(widget);

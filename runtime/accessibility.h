@@ -9,13 +9,15 @@ class QWidget;
 
 // What screen readers are told about the family's windows, beyond what Qt tells them itself.
 // Qt's bridge to the desktop's accessibility bus (AT-SPI on Linux) loads only while that bus is
-// up, and the interfaces below are made only when something asks Qt about a widget.
+// up. install() adds a factory that Qt consults when it first makes a widget's accessible
+// interface; the rest is done by those interfaces, when a reader asks.
 //
 // Once installed:
 // - A top-level plain QWidget is a window (a frame), named by its caption; Qt alone would call it
 //   an unnamed pane ("filler").
 // - A label given an accessible name of its own is a value under that name: readers get the name
-//   ("Resultado"), and the text shown as the label's description and as its text.
+//   ("Resultado"), and the text shown as the label's description and as its text. Qt makes the
+//   interface at the label's first text or name, so name it before giving it a text.
 // - An area made pressable below is a button whose press action runs the area's click handler.
 namespace Accessibility {
 
