@@ -15,6 +15,9 @@ if [ "${2:-}" != in-session ]; then
     exec dbus-run-session -- bash "$0" "$build" in-session
 fi
 
+source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
+
 fail() {
     echo "accessibility: $*" >&2
     exit 1
@@ -26,18 +29,8 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
 
-pids=()
-fixture=
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    [ -z "$fixture" ] || rm -rf "$fixture"
-}
-trap cleanup EXIT
-
 "$launcher" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
+on_exit "kill $! 2>/dev/null"
 # The accessibility bus is up once its launcher answers on the session bus.
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -52,45 +45,38 @@ probe() {
     /usr/bin/python3 scripts/lib/atspi_probe.py "$@"
 }
 
-# Starts program $1 with the bridge to the accessibility bus on; prints its process id.
+# Starts program $1 with the bridge to the accessibility bus on, and the environment given after
+# it (VAR=VALUE...); sets started to its process id, and ends it with the script.
 start() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= "$build/bin/$1" >/dev/null 2>&1 &
-    echo $!
-}
-
-# Waits up to 10 seconds for process $1 to end.
-wait_end() {
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
+    local program=$1
+    shift
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= "$@" "$build/bin/$program" \
+        >/dev/null 2>&1 &
+    started=$!
+    on_exit "kill $started 2>/dev/null"
 }
 
 status=0
 
-calculator=$(start Calculator)
-pids+=("$calculator")
+start Calculator
 probe calculator || status=1
-kill "$calculator" 2>/dev/null || true
+kill "$started" 2>/dev/null || true
 
-horiva=$(start Horiva)
-pids+=("$horiva")
+start Horiva
 probe horiva || status=1
 probe font-chooser || status=1
-kill "$horiva" 2>/dev/null || true
+kill "$started" 2>/dev/null || true
 
-# The wizard with a stand-in text viewer on PATH and the licence file where it is looked for, so
-# that the licence question comes at once.
+# The wizard with a stand-in text viewer and licence, so that the licence question comes at once.
 fixture=$(mktemp -d)
-mkdir -p "$fixture/prefix/dosdevices/c:/install" "$fixture/bin"
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' >"$fixture/prefix/dosdevices/c:/install/EULA.TXT"
-printf '#!/bin/sh\n' >"$fixture/bin/notepad.exe"
-chmod +x "$fixture/bin/notepad.exe"
-setup=$(WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" start Instalación)
-pids+=("$setup")
+on_exit 'rm -rf "$fixture"'
+make_wine_fixture "$fixture"
+start Instalación "${wizard_env[@]}"
 if probe setup; then
-    wait_end "$setup" || { echo "accessibility: the wizard did not end on Salir" >&2; status=1; }
+    wait_for_exit "$started" 10 || {
+        echo "accessibility: the wizard did not end on Salir" >&2
+        status=1
+    }
 else
     status=1
 fi
