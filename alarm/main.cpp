@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "alarmform.h"
 #include "fontfallbacks.h"
 #include "menubarstyle.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));
     installFontFallbacks();
+    Accessibility::install();
     QApplication::setStyle(new MenuBarStyle);
 
     QtServices services;

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "calculatorwindow.h"
 #include "fontfallbacks.h"
 #include "qtservices.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     // Message boxes with no title of their own bear this name.
     QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
     installFontFallbacks();
+    Accessibility::install();
 
     QtServices services;
     CalculatorWindow window(services);

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "qtservices.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // once an event has been handled, no page is left.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontFallbacks();
+    Accessibility::install();
 
     QtServices services;
     QtPageWindows windows;
