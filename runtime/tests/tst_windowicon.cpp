@@ -1,0 +1,88 @@
+#include "windowicon.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The window icon offers each size its artwork comes in, and hands out the picture drawn for a
+// size rather than a rescaled one.
+class TestWindowIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void offersEverySizeDrawn();
+    void picksThePictureDrawnForTheSize_data();
+    void picksThePictureDrawnForTheSize();
+    void noArtworkIsNoIcon();
+
+private:
+    QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
+
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+// Each size is drawn in a colour of its own, so a test sees which file a picture came from.
+const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32, qRgb(0, 128, 0) },
+    { 64, qRgb(0, 0, 255) }, { 256, qRgb(128, 128, 0) } };
+
+} // namespace
+
+void TestWindowIcon::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    for (const auto &[side, colour] : fixtureSizes) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        QVERIFY(image.save(stem() + QStringLiteral("-%1.png").arg(side), "png"));
+    }
+}
+
+void TestWindowIcon::offersEverySizeDrawn()
+{
+    const QIcon icon = windowIconFromPngs(stem());
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(),
+        QList<QSize>({ QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) }));
+}
+
+void TestWindowIcon::picksThePictureDrawnForTheSize_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QRgb>("colour");
+
+    QTest::newRow("exact-size-is-its-own-picture") << 32 << 1.0 << 32 << qRgb(0, 128, 0);
+    QTest::newRow("smallest-size-exact") << 16 << 1.0 << 16 << qRgb(255, 0, 0);
+    QTest::newRow("between-sizes-scales-the-next-larger-down")
+        << 48 << 1.0 << 48 << qRgb(0, 0, 255);
+    QTest::newRow("largest-size-exact") << 256 << 1.0 << 256 << qRgb(128, 128, 0);
+    QTest::newRow("beyond-the-largest-is-never-scaled-up")
+        << 512 << 1.0 << 256 << qRgb(128, 128, 0);
+    QTest::newRow("below-the-smallest-scales-it-down") << 8 << 1.0 << 8 << qRgb(255, 0, 0);
+    QTest::newRow("double-scale-takes-the-larger-picture") << 32 << 2.0 << 64 << qRgb(0, 0, 255);
+    QTest::newRow("double-scale-of-the-smallest") << 16 << 2.0 << 32 << qRgb(0, 128, 0);
+}
+
+void TestWindowIcon::picksThePictureDrawnForTheSize()
+{
+    QFETCH(int, asked);
+    QFETCH(qreal, scale);
+    QFETCH(int, side);
+    QFETCH(QRgb, colour);
+    const QImage picture = windowIconFromPngs(stem()).pixmap(QSize(asked, asked), scale).toImage();
+    QCOMPARE(picture.size(), QSize(side, side));
+    QCOMPARE(picture.pixel(side / 2, side / 2), colour);
+}
+
+void TestWindowIcon::noArtworkIsNoIcon()
+{
+    QVERIFY(windowIconFromPngs(m_folder.filePath(QStringLiteral("missing"))).isNull());
+}
+
+QTEST_MAIN(TestWindowIcon)
+#include "tst_windowicon.moc"
