@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Horiva"));
     // The alarm's box, raised while the clock is minimised, stands alone and bears this icon.
     QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
+    offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
     QApplication::setStyle(new MenuBarStyle);

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
     // Boxes that open with no window of the program to belong to bear its icon too.
     QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/calculator")));
+    offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
 

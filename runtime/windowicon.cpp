@@ -1,14 +1,26 @@
 #include "windowicon.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The classic icon's size: what a window offers as it is made.
+constexpr int sideAtFirst = 32;
+constexpr int sides[] = { 16, 24, 32, 48, 64, 128, 256 };
 
 QString pngName(const QString &stem, int side)
 {
@@ -18,6 +30,7 @@ QString pngName(const QString &stem, int side)
 class PngSizesIconEngine : public QIconEngine
 {
 public:
+    // sizes: the sides drawn, ascending.
     PngSizesIconEngine(const QString &stem, const QList<int> &sizes)
         : m_stem(stem)
         , m_sizes(sizes)
@@ -44,8 +57,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device()->devicePixelRatio();
-        QPixmap picture = pixmap(rect.size() * scale, mode, state);
-        painter->drawPixmap(rect, picture);
+        painter->drawPixmap(rect, pixmap(rect.size() * scale, mode, state));
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -64,23 +76,84 @@ public:
         return sizes;
     }
 
+    // The stem the pictures are named after, so that the same icon can be had at other sizes.
+    QString iconName() override { return m_stem; }
     QString key() const override { return QStringLiteral("PngSizesIconEngine"); }
     QIconEngine *clone() const override { return new PngSizesIconEngine(m_stem, m_sizes); }
     bool isNull() override { return m_sizes.isEmpty(); }
 
 private:
     QString m_stem;
-    QList<int> m_sizes; // ascending
+    QList<int> m_sizes;
+};
+
+QList<int> sidesDrawn(const QString &stem)
+{
+    QList<int> drawn;
+    for (const int side : sides) {
+        if (QFile::exists(pngName(stem, side)))
+            drawn.append(side);
+    }
+    return drawn;
+}
+
+// Watches for each top-level window's first exposure. The window paints its first frame while
+// handling that event; the icon at all sizes follows from the event loop just after.
+class LargeWindowIcons : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose)
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (!window || !window->isTopLevel() || !window->isExposed()
+            || window->property(offeredProperty).toBool())
+            return false;
+        window->setProperty(offeredProperty, true);
+        QTimer::singleShot(0, window, [window] { offerAllSizes(window); });
+        return false;
+    }
+
+private:
+    static constexpr const char *offeredProperty = "vordaLargeIconsOffered";
+
+    static void offerAllSizes(QWindow *window)
+    {
+        const QIcon icon = window->icon();
+        if (icon.name().isEmpty() || icon.availableSizes().size() != 1)
+            return;
+        const QList<int> drawn = sidesDrawn(icon.name());
+        if (drawn.size() <= 1)
+            return;
+        window->setIcon(QIcon(new PngSizesIconEngine(icon.name(), drawn)));
+#ifdef __GLIBC__
+        // The pictures were decoded, handed over and freed; the heap they grew is given back
+        // rather than kept for the rest of the program's life.
+        malloc_trim(0);
+#endif
+    }
 };
 
 } // namespace
 
 QIcon windowIconFromPngs(const QString &stem)
 {
-    QList<int> sizes;
-    for (const int side : { 16, 24, 32, 48, 64, 128, 256 }) {
-        if (QFile::exists(pngName(stem, side)))
-            sizes.append(side);
-    }
-    return QIcon(new PngSizesIconEngine(stem, sizes));
+    // One picture at first: the 32-pixel one, or the largest below it.
+    const QList<int> drawn = sidesDrawn(stem);
+    auto first = std::upper_bound(drawn.cbegin(), drawn.cend(), sideAtFirst);
+    QList<int> atFirst;
+    if (first != drawn.cbegin())
+        atFirst.append(*--first);
+    else if (!drawn.isEmpty())
+        atFirst.append(drawn.constFirst());
+    return QIcon(new PngSizesIconEngine(stem, atFirst));
+}
+
+void offerLargeWindowIcons()
+{
+    QCoreApplication::instance()->installEventFilter(
+        new LargeWindowIcons(QCoreApplication::instance()));
 }

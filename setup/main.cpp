@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // Boxes that open with no page to belong to bear the wizard's icon too.
     QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/setup")));
+    offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
 

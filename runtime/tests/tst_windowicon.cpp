@@ -1,18 +1,24 @@
 #include "windowicon.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The window icon offers each size its artwork comes in, and hands out the picture drawn for a
-// size rather than a rescaled one.
+// The window icon offers the classic 32-pixel picture as a window is made and every size its
+// artwork comes in once the window is on screen, and hands out the picture drawn for a size rather
+// than a rescaled one.
 class TestWindowIcon : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void offersEverySizeDrawn();
+    void offersClassicSizeAsWindowIsMade();
+    void offersEverySizeOnceWindowIsShown_data();
+    void offersEverySizeOnceWindowIsShown();
     void picksThePictureDrawnForTheSize_data();
     void picksThePictureDrawnForTheSize();
     void noArtworkIsNoIcon();
@@ -21,6 +27,7 @@ private:
     QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
 
     QTemporaryDir m_folder;
+    QIcon m_everySize; // the icon at every size, as a shown window hands it over
 };
 
 namespace {
@@ -34,6 +41,7 @@ const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32
 void TestWindowIcon::initTestCase()
 {
     QVERIFY(m_folder.isValid());
+    offerLargeWindowIcons();
     for (const auto &[side, colour] : fixtureSizes) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(colour);
@@ -41,12 +49,35 @@ void TestWindowIcon::initTestCase()
     }
 }
 
-void TestWindowIcon::offersEverySizeDrawn()
+void TestWindowIcon::offersClassicSizeAsWindowIsMade()
 {
     const QIcon icon = windowIconFromPngs(stem());
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(),
-        QList<QSize>({ QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) }));
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(32, 32) }));
+}
+
+void TestWindowIcon::offersEverySizeOnceWindowIsShown_data()
+{
+    QTest::addColumn<bool>("ownIcon");
+    QTest::newRow("window-with-its-own-icon") << true;
+    QTest::newRow("window-bearing-the-programs-icon") << false;
+}
+
+void TestWindowIcon::offersEverySizeOnceWindowIsShown()
+{
+    QFETCH(bool, ownIcon);
+    const QIcon programIcon = QApplication::windowIcon();
+    QApplication::setWindowIcon(ownIcon ? QIcon() : windowIconFromPngs(stem()));
+    QWidget window;
+    if (ownIcon)
+        window.setWindowIcon(windowIconFromPngs(stem()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QSize> everySize = { QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) };
+    QTRY_COMPARE(window.windowHandle()->icon().availableSizes(), everySize);
+    m_everySize = window.windowHandle()->icon();
+    QApplication::setWindowIcon(programIcon);
 }
 
 void TestWindowIcon::picksThePictureDrawnForTheSize_data()
@@ -74,7 +105,8 @@ void TestWindowIcon::picksThePictureDrawnForTheSize()
     QFETCH(qreal, scale);
     QFETCH(int, side);
     QFETCH(QRgb, colour);
-    const QImage picture = windowIconFromPngs(stem()).pixmap(QSize(asked, asked), scale).toImage();
+    QVERIFY(!m_everySize.isNull());
+    const QImage picture = m_everySize.pixmap(QSize(asked, asked), scale).toImage();
     QCOMPARE(picture.size(), QSize(side, side));
     QCOMPARE(picture.pixel(side / 2, side / 2), colour);
 }
