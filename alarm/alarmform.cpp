@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -36,6 +37,16 @@ protected:
 private:
     std::function<void()> m_clicked;
 };
+
+// Return, keypad Enter and Space, with no modifier, do what a click on the background does. A
+// held key opens the prompt once: its repeats are not new presses.
+bool opensAlarmPrompt(const QKeyEvent &event)
+{
+    if (event.isAutoRepeat() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter
+        || event.key() == Qt::Key_Space;
+}
 
 // Flags for the font chooser: screen and printer fonts, with the effects.
 constexpr int FontChooserFlags = 259;
@@ -95,7 +106,10 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &AlarmForm::Timer1_Timer);
+    // Queued: Qt holds back a timer's next timeout until the handling of the last one has
+    // returned, and the alarm's message box opens inside a tick. Handled from the event queue,
+    // a tick leaves the timer free at once, so the ticks go on while the box is open.
+    connect(Timer1, &QTimer::timeout, this, &AlarmForm::Timer1_Timer, Qt::QueuedConnection);
     Timer1->start();
 
     m_logic.Load();
@@ -113,6 +127,16 @@ void AlarmForm::backgroundClicked()
     m_logic.AlarmPrompt();
 }
 
+void AlarmForm::keyPressEvent(QKeyEvent *event)
+{
+    if (opensAlarmPrompt(*event)) {
+        event->accept();
+        m_logic.AlarmPrompt();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void AlarmForm::ApplyChosenFont()
 {
     dlgCommonDialog.CancelError = true;
@@ -127,7 +151,7 @@ void AlarmForm::ApplyChosenFont()
         return;
     font.setFamily(dlgCommonDialog.FontName);
     lblTime->setFont(font);
-    if (!(dlgCommonDialog.FontSize > 0 && dlgCommonDialog.FontSize <= 2048))
+    if (!isFontSizeInRange(dlgCommonDialog.FontSize))
         return;
     font.setPointSizeF(dlgCommonDialog.FontSize);
     lblTime->setFont(font);
@@ -136,12 +160,10 @@ void AlarmForm::ApplyChosenFont()
     QPalette palette = lblTime->palette();
     palette.setColor(QPalette::WindowText, dlgCommonDialog.Color);
     lblTime->setPalette(palette);
+    // The four effects cannot fail, so they go to the label together.
     font.setBold(dlgCommonDialog.FontBold);
-    lblTime->setFont(font);
     font.setItalic(dlgCommonDialog.FontItalic);
-    lblTime->setFont(font);
     font.setUnderline(dlgCommonDialog.FontUnderline);
-    lblTime->setFont(font);
     font.setStrikeOut(dlgCommonDialog.FontStrikethru);
     lblTime->setFont(font);
 }
@@ -208,4 +230,11 @@ QString AlarmForm::timeLabelText() const
 void AlarmForm::setTimeLabelText(const QString &text)
 {
     lblTime->setText(text);
+}
+
+void AlarmForm::drawAttention()
+{
+    // Until the window is next active; the desktop decides how (a flashing task bar entry, an
+    // urgent mark). Nothing happens while the window is active and shown.
+    QApplication::alert(this);
 }

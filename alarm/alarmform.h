@@ -34,6 +34,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Return, keypad Enter and Space open the alarm prompt, as a click on the background does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void backgroundClicked();
@@ -46,6 +48,7 @@ private:
     void setCaption(const QString &caption) override;
     QString timeLabelText() const override;
     void setTimeLabelText(const QString &text) override;
+    void drawAttention() override;
 
     Services &m_services;
     std::unique_ptr<FontChooser> m_ownChooser;

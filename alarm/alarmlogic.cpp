@@ -87,14 +87,16 @@ void AlarmLogic::Tick()
     if (TimeToText(now) == m_display.timeLabelText())
         return;
 
-    if (isReached(now) && !m_alarmSounded) {
-        if (!m_raising) {
+    // A tick inside the alarm's own message box only keeps the time shown: the alarm is tested
+    // and re-armed again once the box has been closed and the alarm counts as sounded.
+    if (!m_raising) {
+        if (isReached(now) && !m_alarmSounded) {
             raiseAlarm();
             // The message box may have stood open for minutes.
             now = m_services.CurrentTime();
+        } else if (isLater(now)) {
+            m_alarmSounded = false;
         }
-    } else if (isLater(now)) {
-        m_alarmSounded = false;
     }
 
     if (m_display.isMinimized()) {
@@ -111,6 +113,7 @@ void AlarmLogic::Tick()
 void AlarmLogic::raiseAlarm()
 {
     m_raising = true;
+    m_display.drawAttention();
     for (int i = 0; i < 3; ++i)
         m_services.SoundBeep();
     // The time of raising, not the alarm's own value.

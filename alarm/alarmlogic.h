@@ -18,6 +18,9 @@ public:
     virtual void setCaption(const QString &caption) = 0;
     virtual QString timeLabelText() const = 0;
     virtual void setTimeLabelText(const QString &text) = 0;
+    // The alarm is being raised: the desktop is asked to draw the user to the window, which may
+    // be minimised or behind others. Asked before the beeps, so that both come together.
+    virtual void drawAttention() = 0;
 };
 
 // The alarm slot: the empty text, an entry that did not read as a time, or an accepted time.
@@ -41,6 +44,9 @@ private:
 // The alarm clock's logic, with no widgets. The time comes from Services::CurrentTime, read once
 // per tick (again after the alarm's message box) and at every other use, and every text follows
 // the default locale.
+//
+// The window's ticks go on while the alarm's message box is open: they keep the label and the
+// caption up to date, and the alarm is neither tested nor re-armed until the box is closed.
 //
 // An alarm holding a time of day is reached from that second until midnight, and raised once per
 // arming: after raising, only a tick that finds the alarm later than the clock (for a time of day,
@@ -75,6 +81,7 @@ private:
     AlarmDisplay &m_display;
     AlarmSlot m_alarmTime;
     bool m_alarmSounded = false;
-    // Ticks go on inside the alarm's message box; this keeps them from raising it again.
+    // True while the alarm's message box is open; the ticks that come inside it leave the alarm
+    // alone.
     bool m_raising = false;
 };

@@ -35,6 +35,8 @@ private:
     bool isMinimized() const override { return m_minimized; }
     void setCaption(const QString &caption) override { m_caption = caption; }
     void setTimeLabelText(const QString &text) override { m_label = text; }
+    // Not in the transcript: it changes neither the caption nor the label.
+    void drawAttention() override { }
 
     RecordingServices m_services;
     AlarmLogic m_logic;

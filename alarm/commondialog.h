@@ -28,6 +28,16 @@ public:
     virtual std::optional<FontChoice> chooseFont(int flags, QWidget *parent) = 0;
 };
 
+// The point sizes a font chooser offers and the time label takes: up to the largest size whose
+// height in twips (20 a point) still fits in 16 bits, 32 767 twips.
+constexpr float MinimumFontSize = 1;
+constexpr float MaximumFontSize = 1638;
+
+inline bool isFontSizeInRange(float points)
+{
+    return points >= MinimumFontSize && points <= MaximumFontSize;
+}
+
 // Flags the font chooser understands.
 namespace FontFlags {
 constexpr int ScreenFonts = 0x1;

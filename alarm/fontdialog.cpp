@@ -16,8 +16,10 @@
 
 namespace {
 
-constexpr float MinimumSize = 1;
-constexpr float MaximumSize = 1638;
+// The sizes the list offers; the chooser opens on 10 points.
+constexpr int ListedSizes[] = { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 };
+constexpr int InitialSizeRow = 2;
+static_assert(ListedSizes[InitialSizeRow] == 10);
 
 struct NamedColor
 {
@@ -93,7 +95,7 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     m_families->addItems(families);
     m_styles->addItems({ QStringLiteral("Normal"), QStringLiteral("Cursiva"),
         QStringLiteral("Negrita"), QStringLiteral("Negrita cursiva") });
-    for (int size : { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 })
+    for (int size : ListedSizes)
         m_sizes->addItem(QLocale().toString(size));
     for (const NamedColor &color : StandardColors)
         m_colors->addItem(
@@ -201,8 +203,8 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     const int initialFamily = families.indexOf(QApplication::font().family());
     m_families->setCurrentRow(initialFamily >= 0 ? initialFamily : 0);
     m_styles->setCurrentRow(Regular);
-    m_size->setText(QLocale().toString(10));
-    m_sizes->setCurrentRow(2);
+    m_size->setText(QLocale().toString(ListedSizes[InitialSizeRow]));
+    m_sizes->setCurrentRow(InitialSizeRow);
 
     updateSample();
 }
@@ -211,7 +213,7 @@ bool FontDialog::sizeIsValid() const
 {
     bool ok = false;
     const float size = QLocale().toFloat(m_size->text().trimmed(), &ok);
-    return ok && size >= MinimumSize && size <= MaximumSize;
+    return ok && isFontSizeInRange(size);
 }
 
 FontChoice FontDialog::choice() const

@@ -20,12 +20,14 @@
 # also gives the time to the first drawing into that window (DAMAGE), since a program can map
 # an empty window and only then load its fonts. Memory is VmRSS and Pss (smaps_rollup) one
 # second after the map. Idle cost is the CPU time the program and the X server spend over the
-# idle period, scaled to a minute. See bench/README.md.
+# idle period, scaled to a minute. The raw measurements go to build-bench/raw.txt, and
+# bench/tabulate.py turns them into the table. See bench/README.md.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 root=$PWD
+source scripts/lib/xvfb.sh
 
 runs=10
 idle_runs=3
@@ -43,7 +45,7 @@ while [ $# -gt 0 ]; do
     --bin) bins+=("$(realpath -m "$2")"); shift 2 ;;
     --max-minutes) max_minutes=$2; shift 2 ;;
     --no-install) install=0; shift ;;
-    -h | --help) sed -n '2,24p' "$self" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,25p' "$self" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (see --help)" >&2; exit 64 ;;
     esac
 done
@@ -122,34 +124,14 @@ args_for() { # $1 program, $2 start|idle
 # --- one X server for the whole run, and a clean ending whatever happens ----------------------
 tmp=$(mktemp -d /tmp/vorda-bench.XXXXXX)
 chmod 700 "$tmp"
-raw=$tmp/raw.txt
-: >"$raw"
-XVFB_PID=
-MW_PID=
-cleanup() {
-    if [ -n "${MW_PID:-}" ]; then
-        kill -TERM "$MW_PID" 2>/dev/null || true # mapwait ends the program's process group
-        wait "$MW_PID" 2>/dev/null || true
-    fi
-    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
-    [ -z "$XVFB_PID" ] || wait "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+on_exit 'rm -rf "$tmp"'
 trap 'exit 130' INT TERM HUP
-
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+raw=$work/raw.txt
+: >"$raw"
+start_xvfb
+MW_PID=
+# mapwait ends the program's process group when it ends.
+on_exit '[ -z "${MW_PID:-}" ] || { kill -TERM "$MW_PID" 2>/dev/null; wait "$MW_PID" 2>/dev/null; }'
 
 # A plain X session: no desktop, no session bus, no theme overrides, a UTF-8 locale.
 for var in XDG_CURRENT_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION \
@@ -228,102 +210,46 @@ measure() {
 note "display $DISPLAY; programs: ${programs[*]}; idling: ${idlers[*]:-none}"
 note "warm-up"
 for p in "${programs[@]}"; do measure "$p" start 0; done
-done_runs=0
-for ((round = 1; round <= runs; round++)); do
-    if [ $SECONDS -ge $deadline ]; then cut_short=1; break; fi
-    # Rotate the order each round so no program always follows the same one.
-    n=${#programs[@]}
-    for ((i = 0; i < n; i++)); do
-        measure "${programs[$(((i + round - 1) % n))]}" start "$round"
+# Measures the programs $4... in mode $1 (start|idle) for up to $2 rounds, each measurement
+# taking about $3 seconds; starts no round that would end past the deadline. Sets rounds_done.
+measure_rounds() {
+    local mode=$1 rounds=$2 seconds=$3 round i
+    shift 3
+    local list=("$@") n=$#
+    rounds_done=0
+    for ((round = 1; round <= rounds && n > 0; round++)); do
+        if [ $((SECONDS + n * seconds)) -ge $deadline ]; then cut_short=1; break; fi
+        # Rotate the order each round so no program always follows the same one.
+        for ((i = 0; i < n; i++)); do
+            measure "${list[$(((i + round - 1) % n))]}" "$mode" "$round"
+        done
+        rounds_done=$round
+        note "$mode round $round/$rounds done"
     done
-    done_runs=$round
-    note "start-up round $round/$runs done"
-done
-done_idle=0
-for ((round = 1; round <= idle_runs && ${#idlers[@]} > 0; round++)); do
-    if [ $((SECONDS + ${#idlers[@]} * (idle_seconds + 5))) -ge $deadline ]; then cut_short=1; break; fi
-    n=${#idlers[@]}
-    for ((i = 0; i < n; i++)); do
-        measure "${idlers[$(((i + round - 1) % n))]}" idle "$round"
-    done
-    done_idle=$round
-    note "idle round $round/$idle_runs done"
-done
+}
+measure_rounds start "$runs" 0 "${programs[@]}"
+done_runs=$rounds_done
+measure_rounds idle "$idle_runs" $((idle_seconds + 5)) "${idlers[@]}"
+done_idle=$rounds_done
 
 # --- the table ---------------------------------------------------------------------------------
-cpu=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
-cores=$(nproc)
-kernel=$(uname -sr)
-qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo "?")
-fails=$(grep -c '^fail' "$raw" || true)
-[ "$cut_short" = 0 ] || notes+=("Stopped after ${max_minutes} minutes: ${done_runs} start-up and ${done_idle} idle rounds.")
-[ "$fails" = 0 ] || notes+=("$fails start(s) failed: $(grep '^fail' "$raw" | cut -d' ' -f2,3,5- | sort | uniq -c | sed 's/^ *//' | paste -sd ';' -).")
-while read -r _ program round kids; do
-    notes+=("$program started other processes (round $round): $kids")
-done < <(grep '^child' "$raw" || true)
-
 {
-    echo "## Start-up and footprint"
-    echo
-    echo "$(date -u '+%Y-%m-%d %H:%M UTC') · ${cpu}, ${cores} cores · ${kernel} · Qt ${qt} · Xvfb 1280×1024×24, no window manager, no session bus, LANG=C.UTF-8 · ${done_runs} rounds after a warm-up, round-robin; idle: ${done_idle} × ${idle_seconds} s"
-    echo
-    awk -v order="${programs[*]}" -v idlers="${idlers[*]:-}" -v IDLE="$idle_seconds" -v HZ="$(getconf CLK_TCK)" \
-        -f - "$raw" <<'AWK'
-function median(list,    n, a, i, j, t) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { t = a[i] + 0; for (j = i - 1; j >= 1 && a[j] + 0 > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-    lo = a[1]; hi = a[n]
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-}
-function ratio(x, y) { return (y > 0 && x != "") ? sprintf("%.2f", x / y) : "—" }
-function mb(kb) { return sprintf("%.1f", kb / 1024) }
-$1 == "start" { ms[$2] = ms[$2] " " $4; rss[$2] = rss[$2] " " $5; pss[$2] = pss[$2] " " $6; if ($7 >= 0) paint[$2] = paint[$2] " " $7 }
-$1 == "idle"  { pc[$2] = pc[$2] " " $4 / 1e6; pt[$2] = pt[$2] " " $5 * 1000 / HZ; xc[$2] = xc[$2] " " $6 / 1e6; tot[$2] = tot[$2] " " ($4 + $6) / 1e6 }
-END {
-    n = split(order, prog, " ")
-    for (i = 1; i <= n; i++) {
-        p = prog[i]; if (ms[p] == "") continue
-        Mms[p] = median(ms[p]); Lms[p] = lo; Hms[p] = hi
-        Mrss[p] = median(rss[p]); Lrss[p] = lo; Hrss[p] = hi
-        Mpss[p] = median(pss[p]); Lpss[p] = lo; Hpss[p] = hi
-        if (paint[p] != "") { Mpaint[p] = median(paint[p]); Lpaint[p] = lo; Hpaint[p] = hi }
-    }
-    print "| Program | First window mapped, ms: median (min–max) | × bare Qt | × galculator | First paint, ms | × bare Qt | RSS, MB: median (min–max) | × bare Qt | × galculator | PSS, MB: median (min–max) |"
-    print "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
-    for (i = 1; i <= n; i++) {
-        p = prog[i]; if (ms[p] == "") continue
-        printf "| %s | %.1f (%.1f–%.1f) | %s | %s | %s | %s | %s (%s–%s) | %s | %s | %s (%s–%s) |\n", p, Mms[p], Lms[p], Hms[p],
-            ratio(Mms[p], Mms["bare-qt"]), ratio(Mms[p], Mms["galculator"]),
-            paint[p] != "" ? sprintf("%.1f (%.1f–%.1f)", Mpaint[p], Lpaint[p], Hpaint[p]) : "—", ratio(Mpaint[p], Mpaint["bare-qt"]),
-            mb(Mrss[p]), mb(Lrss[p]), mb(Hrss[p]), ratio(Mrss[p], Mrss["bare-qt"]), ratio(Mrss[p], Mrss["galculator"]),
-            mb(Mpss[p]), mb(Lpss[p]), mb(Hpss[p])
-    }
-    m = split(idlers, idl, " ")
-    have = 0; for (i = 1; i <= m; i++) if (pc[idl[i]] != "") have = 1
-    if (!have) exit
-    for (i = 1; i <= m; i++) {
-        p = idl[i]; if (pc[p] == "") continue
-        Mpc[p] = median(pc[p]) * 60 / IDLE; Lpc[p] = lo * 60 / IDLE; Hpc[p] = hi * 60 / IDLE
-        Mpt[p] = median(pt[p]) * 60 / IDLE
-        Mxc[p] = median(xc[p]) * 60 / IDLE; Lxc[p] = lo * 60 / IDLE; Hxc[p] = hi * 60 / IDLE
-        Mtot[p] = median(tot[p]) * 60 / IDLE
-    }
-    print ""
-    print "Idle, CPU ms per minute (median (min–max)); the clock shows seconds (bare Qt: a label set by a 500 ms timer; xclock: `-update 1`):"
-    print ""
-    print "| Program | program | program, utime+stime | X server | together | × xclock (program) | × xclock (together) |"
-    print "| --- | --- | --- | --- | --- | --- | --- |"
-    for (i = 1; i <= m; i++) {
-        p = idl[i]; if (pc[p] == "") continue
-        printf "| %s | %.1f (%.1f–%.1f) | %.0f | %.1f (%.1f–%.1f) | %.1f | %s | %s |\n", p, Mpc[p], Lpc[p], Hpc[p], Mpt[p],
-            Mxc[p], Lxc[p], Hxc[p], Mtot[p], ratio(Mpc[p], Mpc["xclock"]), ratio(Mtot[p], Mtot["xclock"])
-    }
-}
-AWK
-    echo
-    echo "bare-qt: a Qt Widgets window with a label and 24 buttons (bench/floor). galculator runs with GDK_GL=disable (without it GTK loads Mesa's software GL under Xvfb). First paint: the first drawing into the mapped window (X DAMAGE); for xcalc and xclock that is the server drawing their background. Ratios are of medians from this run."
-    for n in "${notes[@]}"; do echo "- $n"; done
-} >"$tmp/table.md"
+    echo "about date $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "about cpu $(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)"
+    echo "about cores $(nproc)"
+    echo "about kernel $(uname -sr)"
+    echo "about qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo "?")"
+    echo "about clock-ticks $(getconf CLK_TCK)"
+    echo "about idle-seconds $idle_seconds"
+    echo "about rounds $done_runs"
+    echo "about idle-rounds $done_idle"
+    echo "about max-minutes $max_minutes"
+    echo "about cut-short $cut_short"
+    echo "programs ${programs[*]}"
+    echo "idlers ${idlers[*]:-}"
+    for n in "${notes[@]}"; do echo "note $n"; done
+} >>"$raw"
+python3 bench/tabulate.py "$raw" >"$tmp/table.md"
 mkdir -p "$(dirname "$out")"
 cp "$tmp/table.md" "$out"
 cat "$out"

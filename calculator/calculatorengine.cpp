@@ -3,6 +3,7 @@
 #include "numbertexts.h"
 #include "services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,25 +49,9 @@ CalculatorEngine::CalculatorEngine(Services &services)
     m_readout = zeroText();
 }
 
-QString CalculatorEngine::tagText(InputTag tag)
-{
-    switch (tag) {
-    case InputTag::None:
-        return QStringLiteral("NONE");
-    case InputTag::Nums:
-        return QStringLiteral("NUMS");
-    case InputTag::Neg:
-        return QStringLiteral("NEG");
-    case InputTag::Ops:
-        return QStringLiteral("OPS");
-    case InputTag::Ce:
-        return QStringLiteral("CE");
-    }
-    return QString();
-}
-
 void CalculatorEngine::Load()
 {
+    m_typingNumber = false;
     // The operands are kept: only Cancel clears them.
     m_state.DecimalMode = false;
     m_state.OperandCount = 0;
@@ -85,6 +70,7 @@ void CalculatorEngine::Cancel()
 
 void CalculatorEngine::CancelEntry()
 {
+    m_typingNumber = false;
     m_readout = zeroText();
     m_state.DecimalMode = false;
     m_state.InputState = InputTag::Ce;
@@ -110,6 +96,7 @@ void CalculatorEngine::Number(const QString &digit)
     if (signPending)
         m_readout.prepend(u'-');
     m_state.InputState = InputTag::Nums;
+    m_typingNumber = true;
 }
 
 void CalculatorEngine::Decimal()
@@ -120,6 +107,7 @@ void CalculatorEngine::Decimal()
         m_readout = zeroText();
     m_state.DecimalMode = true;
     m_state.InputState = InputTag::Nums;
+    m_typingNumber = true;
 }
 
 void CalculatorEngine::countOperand()
@@ -130,7 +118,7 @@ void CalculatorEngine::countOperand()
 
 void CalculatorEngine::Operator(const QString &caption)
 {
-    const QString snapshot = m_readout;
+    m_typingNumber = false;
     if (m_state.InputState == InputTag::Nums)
         countOperand();
 
@@ -148,7 +136,8 @@ void CalculatorEngine::Operator(const QString &caption)
             m_state.InputState = InputTag::Neg;
         }
     } else if (m_state.OperandCount == 2) {
-        m_state.Operand2 = ValueSlot::fromText(snapshot);
+        // The readout is still the text shown when the key came: only counts 0 and 1 rewrite it.
+        m_state.Operand2 = ValueSlot::fromText(m_readout);
         const double x = m_state.Operand1.toNumber();
         const double y = m_state.Operand2.toNumber();
         if (m_state.PendingOperator == u"/" && y == 0) {
@@ -170,6 +159,7 @@ void CalculatorEngine::Operator(const QString &caption)
 
 void CalculatorEngine::Percent()
 {
+    m_typingNumber = false;
     const double result = TextToNumber(m_readout) / 100;
     if (!checkFinite(result))
         return;
@@ -183,6 +173,7 @@ void CalculatorEngine::Percent()
 
 void CalculatorEngine::Pi()
 {
+    m_typingNumber = false;
     // Fifteen significant digits, as the key has always shown, not the double nearest to pi.
     m_readout = NumberToText(3.14159265358979);
     m_state.InputState = InputTag::Nums;
@@ -190,22 +181,65 @@ void CalculatorEngine::Pi()
 
 void CalculatorEngine::Cuadrado()
 {
+    m_typingNumber = false;
     showFunctionResult(std::pow(TextToNumber(m_readout), 2.0));
 }
 
 void CalculatorEngine::Cubo()
 {
+    m_typingNumber = false;
     showFunctionResult(std::pow(TextToNumber(m_readout), 3.0));
 }
 
 void CalculatorEngine::Inverso()
 {
+    m_typingNumber = false;
     const double value = TextToNumber(m_readout);
     if (value == 0) {
         showWarning(QStringLiteral("No se puede dividir entre cero"));
         return;
     }
     showFunctionResult(1 / value);
+}
+
+void CalculatorEngine::Retroceso()
+{
+    if (!m_typingNumber)
+        return;
+    const QString separator = decimalSeparator();
+    if (m_state.DecimalMode) {
+        // Off the separator, the next digit grows the integer part again.
+        if (m_readout.endsWith(separator))
+            m_state.DecimalMode = false;
+        else
+            m_readout.chop(1);
+    } else {
+        // The integer part ends at the first separator; what follows it is the decimal part.
+        const qsizetype separatorAt = m_readout.indexOf(separator);
+        if (separatorAt > 0)
+            m_readout.remove(separatorAt - 1, 1);
+        else if (separatorAt < 0)
+            m_readout.chop(1);
+    }
+    const bool anyDigit = std::any_of(
+        m_readout.cbegin(), m_readout.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!anyDigit)
+        CancelEntry();
+}
+
+void CalculatorEngine::Pegar(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    m_typingNumber = false;
+    m_readout = NumberToText(value);
+    m_state.InputState = InputTag::Nums;
+}
+
+QString CalculatorEngine::readoutForCopy() const
+{
+    const QString separator = decimalSeparator();
+    return m_readout.endsWith(separator) ? m_readout.chopped(separator.size()) : m_readout;
 }
 
 void CalculatorEngine::showFunctionResult(double result)

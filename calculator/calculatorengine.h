@@ -11,7 +11,8 @@ class Services;
 // written into it and every operand is read back from it, so a value is exactly what was shown.
 //
 // Each key is one call taking the key's caption as it stands ("7", "+", "x^y" ...). Number texts
-// follow the default locale (QLocale()), read afresh on every key.
+// follow the default locale (QLocale()), read afresh on every key. Two operations have no button:
+// Retroceso (the Backspace key) and Pegar (a number pasted from the clipboard).
 //
 // At the edges: a division by zero, 1/x of zero, and any step whose result is not a finite number
 // (an overflow, a power without a real result, 0 to a negative power) show a warning box titled
@@ -54,7 +55,17 @@ public:
     void Cubo();
     void Inverso();
 
-    static QString tagText(InputTag tag);
+    // Backspace: edits the number being typed, and does nothing unless one is. A number is being
+    // typed from a digit or decimal point key until any other key; a Retroceso that leaves no
+    // digit clears the entry (CancelEntry) and ends the typing too.
+    void Retroceso();
+    // Shows a number from the clipboard as Pi shows its own: the readout is its text and the next
+    // operator key takes it as an operand. A value that is not finite changes nothing.
+    void Pegar(double value);
+
+    // The readout as a number to copy: without the separator a typed number ends with ("8," gives
+    // "8").
+    QString readoutForCopy() const;
 
 private:
     void countOperand();
@@ -66,4 +77,5 @@ private:
     Services &m_services;
     State m_state;
     QString m_readout;
+    bool m_typingNumber = false; // since the last digit or decimal point, only Retroceso came
 };

@@ -1,11 +1,20 @@
 #include "calculatorwindow.h"
 
+#include "calculatorkeys.h"
+#include "numbertexts.h"
+#include "services.h"
 #include "twips.h"
 #include "windowicon.h"
 
+#include <QAbstractEventDispatcher>
+#include <QClipboard>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -26,6 +35,7 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_services(services)
     , m_engine(services)
 {
     setObjectName(QStringLiteral("Calculator"));
@@ -150,6 +160,13 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     m_number[0]->setFocus();
 
+    // Keys reach the window through whichever button has the focus.
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        m_buttonForKey.insert(button == pi ? QStringLiteral("pi") : button->text(), button);
+        button->installEventFilter(this);
+    }
+
     m_engine.Load();
     showReadout();
 }
@@ -180,4 +197,88 @@ void CalculatorWindow::operatorClicked(int index)
 void CalculatorWindow::showReadout()
 {
     m_readout->setText(m_engine.readout());
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && keyPressed(static_cast<QKeyEvent *>(event)))
+        return true;
+    // A click comes after the keys typed before it.
+    if (event->type() == QEvent::MouseButtonPress)
+        finishKeyClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool CalculatorWindow::keyPressed(QKeyEvent *event)
+{
+    finishKeyClick();
+    if (event->matches(QKeySequence::Copy)) {
+        copyReadout();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteNumber();
+        return true;
+    }
+    const QString key = keyForKeyboard(event->key(), event->modifiers());
+    if (key.isEmpty())
+        return false;
+    // A button held down with the mouse or Space takes Escape as the end of that press, unclicked.
+    const auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (event->key() == Qt::Key_Escape && focused && focused->isDown())
+        return false;
+
+    QPushButton *button = m_buttonForKey.value(key);
+    if (!button) {
+        pressKey(m_engine, key);
+        showReadout();
+        return true;
+    }
+    button->animateClick();
+    m_keyClickedButton = button;
+    return true;
+}
+
+// animateClick() releases the button, with its click, from a 100 ms timer on the button, and a
+// second call while that runs only restarts the timer: two quick keys on one button would be one
+// click, and keys on two buttons could click out of order. Running the timer's event now gives
+// every key its own click, in the order typed.
+void CalculatorWindow::finishKeyClick()
+{
+    QPushButton *button = std::exchange(m_keyClickedButton, nullptr);
+    if (!button)
+        return;
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(button)) {
+        QTimerEvent release(timer.timerId);
+        QCoreApplication::sendEvent(button, &release);
+    }
+}
+
+void CalculatorWindow::copyReadout()
+{
+    const QString text = m_engine.readoutForCopy();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // On X11 a copied text is also the selection that a middle click pastes elsewhere.
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+}
+
+void CalculatorWindow::pasteNumber()
+{
+    const std::optional<double> value
+        = readPastedNumber(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    if (!value) {
+        m_services.SoundBeep();
+        return;
+    }
+    m_engine.Pegar(*value);
+    showReadout();
 }

@@ -2,7 +2,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,49 +32,104 @@ bool isSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
-// The entry of folder called name, matched without regard to case as Windows does; the exact
-// spelling wins when both exist. Empty when there is none.
-QString matchEntry(const QString &folder, const QString &name)
+// std::filesystem keeps a path's bytes as they are on POSIX systems.
+fs::path fsPath(const QByteArray &path)
 {
-    if (QFileInfo::exists(folder + u'/' + name))
-        return name;
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return QString();
+    return fs::path(path.toStdString());
 }
 
-// The file called name in the first folder of the search path that has one.
-QString findOnPath(const QString &name, const CommandLineEnvironment &environment)
+bool exists(const QByteArray &path)
 {
-    for (const QString &folder : environment.searchPath) {
-        const QString entry = matchEntry(folder, name);
+    std::error_code error;
+    return fs::exists(fsPath(path), error);
+}
+
+bool isFile(const QByteArray &path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fsPath(path), error);
+}
+
+bool isRunnableFile(const QByteArray &path)
+{
+    return isFile(path) && ::access(path.constData(), X_OK) == 0;
+}
+
+// "." and ".." resolved and repeated slashes dropped, as QDir::cleanPath does for text.
+QByteArray cleanPath(const QByteArray &path)
+{
+    const bool absolute = path.startsWith('/');
+    QList<QByteArray> parts;
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty() && parts.last() != "..") {
+                parts.removeLast();
+                continue;
+            }
+            if (absolute)
+                continue; // nothing is above the root
+        }
+        parts << part;
+    }
+    const QByteArray joined = parts.join('/');
+    if (absolute)
+        return '/' + joined;
+    return joined.isEmpty() ? QByteArray(".") : joined;
+}
+
+QByteArray absolutePath(const QByteArray &path, const CommandLineEnvironment &environment)
+{
+    return cleanPath(path.startsWith('/') ? path : environment.currentDirectory + '/' + path);
+}
+
+// The entry of folder called name, matched without regard to case as Windows does; the exact
+// spelling wins when both exist. Empty when there is none.
+QByteArray matchEntry(const QByteArray &folder, const QString &name)
+{
+    const QByteArray exact = QFile::encodeName(name);
+    if (exists(folder + '/' + exact))
+        return exact;
+    std::error_code error;
+    for (fs::directory_iterator entry(fsPath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const QByteArray bytes = QByteArray::fromStdString(entry->path().filename().string());
+        // An entry whose name is not valid text cannot be the one a command line names.
+        const QString text = QFile::decodeName(bytes);
+        if (QFile::encodeName(text) == bytes && text.compare(name, Qt::CaseInsensitive) == 0)
+            return bytes;
+    }
+    return QByteArray();
+}
+
+// The runnable file called name in the first folder of the search path that has one.
+QByteArray findOnPath(const QString &name, const CommandLineEnvironment &environment)
+{
+    for (const QByteArray &folder : environment.searchPath) {
+        const QByteArray entry = matchEntry(folder, name);
         if (entry.isEmpty())
             continue;
-        const QFileInfo file(folder + u'/' + entry);
-        if (file.isFile() && file.isExecutable())
-            return file.absoluteFilePath();
+        const QByteArray file = absolutePath(folder + '/' + entry, environment);
+        if (isRunnableFile(file))
+            return file;
     }
-    return QString();
+    return QByteArray();
 }
 
 // A program the kernel runs itself: marked runnable, and an ELF image or a #! script. DOS and
 // Windows images (MZ) are left to wine even when they carry the run bit.
-bool isNativeExecutable(const QString &path)
+bool isNativeExecutable(const QByteArray &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable())
+    if (!isRunnableFile(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(4);
-    return head.startsWith("\x7f"
-                           "ELF")
-        || head.startsWith("#!");
+    std::ifstream file(fsPath(path), std::ios::binary);
+    char head[4] = {};
+    file.read(head, sizeof head);
+    const QByteArray start(head, static_cast<qsizetype>(file.gcount()));
+    return start.startsWith("\x7f"
+                            "ELF")
+        || start.startsWith("#!");
 }
 
 bool isViewerName(const QString &name)
@@ -67,9 +138,47 @@ bool isViewerName(const QString &name)
         || name.compare(QLatin1String("notepad"), Qt::CaseInsensitive) == 0;
 }
 
-QString nativeArgument(const QString &argument, const CommandLineEnvironment &environment)
+QByteArray nativeArgument(const QString &argument, const CommandLineEnvironment &environment)
 {
-    return isDrivePath(argument) ? nativePathOf(argument, environment) : argument;
+    return isDrivePath(argument) ? nativePathOf(argument, environment)
+                                 : QFile::encodeName(argument);
+}
+
+QList<QByteArray> nativeArguments(
+    const QStringList &arguments, const CommandLineEnvironment &environment)
+{
+    QList<QByteArray> result;
+    for (const QString &argument : arguments)
+        result << nativeArgument(argument, environment);
+    return result;
+}
+
+QList<QByteArray> asWritten(const QStringList &words)
+{
+    QList<QByteArray> result;
+    for (const QString &word : words)
+        result << QFile::encodeName(word);
+    return result;
+}
+
+// The drive paths a command line names as files: a program given by its drive path, the
+// viewer's whole argument text, or every drive-path argument of any other program.
+QStringList namedDriveFiles(const QString &programWord, const QStringList &arguments)
+{
+    QStringList files;
+    if (isDrivePath(programWord))
+        files << programWord;
+    if (isViewerName(programWord)) {
+        const QString file = arguments.join(u' ');
+        if (isDrivePath(file))
+            files << file;
+    } else {
+        for (const QString &argument : arguments) {
+            if (isDrivePath(argument))
+                files << argument;
+        }
+    }
+    return files;
 }
 
 } // namespace
@@ -146,21 +255,26 @@ QStringList splitWindowsCommandLine(const QString &commandLine)
 
 CommandLineEnvironment CommandLineEnvironment::current()
 {
+    // As bytes: the names of folders need not be valid text.
     CommandLineEnvironment environment;
-    environment.winePrefix = qEnvironmentVariable("WINEPREFIX");
-    environment.homeDirectory = QDir::homePath();
-    const QStringList folders
-        = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    environment.searchPath = folders;
-    environment.currentDirectory = QDir::currentPath();
+    environment.winePrefix = qgetenv("WINEPREFIX");
+    environment.homeDirectory = qgetenv("HOME");
+    if (environment.homeDirectory.isEmpty())
+        environment.homeDirectory = QFile::encodeName(QDir::homePath());
+    const QByteArray path = qgetenv("PATH");
+    for (const QByteArray &folder : path.split(QDir::listSeparator().toLatin1())) {
+        if (!folder.isEmpty())
+            environment.searchPath << folder;
+    }
+    std::error_code error;
+    environment.currentDirectory = QByteArray::fromStdString(fs::current_path(error).string());
     return environment;
 }
 
-QString CommandLineEnvironment::driveFolder(QChar drive) const
+QByteArray CommandLineEnvironment::driveFolder(QChar drive) const
 {
-    const QString prefix
-        = winePrefix.isEmpty() ? homeDirectory + QLatin1String("/.wine") : winePrefix;
-    return QDir::cleanPath(prefix) + QLatin1String("/dosdevices/") + drive.toLower() + u':';
+    const QByteArray prefix = winePrefix.isEmpty() ? homeDirectory + "/.wine" : winePrefix;
+    return cleanPath(prefix) + "/dosdevices/" + drive.toLower().toLatin1() + ':';
 }
 
 bool isDrivePath(const QString &text)
@@ -172,10 +286,10 @@ bool isDrivePath(const QString &text)
     return isLetter && (text.size() == 2 || isSeparator(text[2]));
 }
 
-QString nativePathOf(const QString &drivePath, const CommandLineEnvironment &environment)
+QByteArray nativePathOf(const QString &drivePath, const CommandLineEnvironment &environment)
 {
-    const QString root = environment.driveFolder(drivePath[0]);
-    QStringList parts;
+    const QByteArray root = environment.driveFolder(drivePath[0]);
+    QList<QByteArray> parts;
     // From this index on, parts are missing on disk and kept as written.
     qsizetype missingFrom = -1;
     QString word;
@@ -188,13 +302,13 @@ QString nativePathOf(const QString &drivePath, const CommandLineEnvironment &env
             if (missingFrom >= parts.size())
                 missingFrom = -1;
         } else if (missingFrom >= 0) {
-            parts << word;
+            parts << QFile::encodeName(word);
         } else {
-            const QString folder = parts.isEmpty() ? root : root + u'/' + parts.join(u'/');
-            const QString entry = matchEntry(folder, word);
+            const QByteArray folder = parts.isEmpty() ? root : root + '/' + parts.join('/');
+            const QByteArray entry = matchEntry(folder, word);
             if (entry.isEmpty()) {
                 missingFrom = parts.size();
-                parts << word;
+                parts << QFile::encodeName(word);
             } else {
                 parts << entry;
             }
@@ -208,52 +322,121 @@ QString nativePathOf(const QString &drivePath, const CommandLineEnvironment &env
             word += drivePath[i];
     }
     takePart();
-    return parts.isEmpty() ? root : root + u'/' + parts.join(u'/');
+    return parts.isEmpty() ? root : root + '/' + parts.join('/');
 }
 
-std::optional<NativeCommand> nativeCommandFor(
+CommandLinePlan nativeCommandFor(
     const QString &commandLine, const CommandLineEnvironment &environment)
 {
     const QStringList words = splitWindowsCommandLine(commandLine);
     if (words.isEmpty() || words.first().isEmpty())
-        return std::nullopt;
+        return {};
     const QString &programWord = words.first();
     const QStringList arguments = words.mid(1);
 
-    QString programFile;
+    for (const QString &file : namedDriveFiles(programWord, arguments)) {
+        const QByteArray path = nativePathOf(file, environment);
+        if (!exists(path))
+            return { std::nullopt, MissingFile { file, path } };
+    }
+
+    QByteArray programFile;
     if (isDrivePath(programWord)) {
         programFile = nativePathOf(programWord, environment);
     } else if (programWord.contains(u'\\') || programWord.contains(u'/')) {
         QString path = programWord;
         path.replace(u'\\', u'/');
-        programFile = QFileInfo(QDir(environment.currentDirectory), path).absoluteFilePath();
+        programFile = absolutePath(QFile::encodeName(path), environment);
     } else {
         programFile = findOnPath(programWord, environment);
         if (programFile.isEmpty()) {
             if (!isViewerName(programWord))
-                return std::nullopt;
+                return {};
             // The text viewer takes the whole rest of its command line as one file name.
             const QString file = arguments.join(u' ');
-            const QString opener = findOnPath(QStringLiteral("xdg-open"), environment);
+            const QByteArray opener = findOnPath(QStringLiteral("xdg-open"), environment);
             if (!opener.isEmpty() && !file.isEmpty())
-                return NativeCommand { opener, { nativeArgument(file, environment) } };
-            const QString wine = findOnPath(QStringLiteral("wine"), environment);
+                return { NativeCommand { opener, { nativeArgument(file, environment) } }, {} };
+            const QByteArray wine = findOnPath(QStringLiteral("wine"), environment);
             if (!wine.isEmpty())
-                return NativeCommand { wine, words };
-            return std::nullopt;
+                return { NativeCommand { wine, asWritten(words) }, {} };
+            return {};
         }
     }
 
-    if (!QFileInfo(programFile).isFile())
-        return std::nullopt;
+    if (!isFile(programFile))
+        return {};
     if (isNativeExecutable(programFile)) {
-        QStringList nativeArguments;
-        for (const QString &argument : arguments)
-            nativeArguments << nativeArgument(argument, environment);
-        return NativeCommand { QFileInfo(programFile).absoluteFilePath(), nativeArguments };
+        return { NativeCommand { absolutePath(programFile, environment),
+                     nativeArguments(arguments, environment) },
+            {} };
     }
-    const QString wine = findOnPath(QStringLiteral("wine"), environment);
+    const QByteArray wine = findOnPath(QStringLiteral("wine"), environment);
     if (wine.isEmpty())
-        return std::nullopt;
-    return NativeCommand { wine, QStringList { programFile } + arguments };
+        return {};
+    return { NativeCommand { wine, QList<QByteArray> { programFile } + asWritten(arguments) }, {} };
 }
+
+QString cannotStartMessage(
+    const QString &commandLine, const std::optional<MissingFile> &missingFile)
+{
+    QString message = QStringLiteral("No se pudo iniciar el programa:\n\n%1").arg(commandLine);
+    if (missingFile) {
+        message += QStringLiteral("\n\nNo se encuentra el archivo %1\n(%2)")
+                       .arg(missingFile->drivePath, QFile::decodeName(missingFile->nativePath));
+    }
+    return message;
+}
+
+#ifdef Q_OS_UNIX
+// An intermediate child starts the program in a session of its own and ends at once, so the
+// program is never our child and never left a zombie. Program and arguments reach exec as the
+// file system's bytes: QProcess would take them as text.
+bool startDetached(const NativeCommand &command)
+{
+    QByteArray program = command.program;
+    QList<QByteArray> arguments = command.arguments;
+    std::vector<char *> argv { program.data() };
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // The program starts with no signal blocked and SIGPIPE at its default, whatever ours are.
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+
+    // The program's exec closes this pipe; a failed fork or exec writes its errno first.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t intermediate = ::fork();
+    if (intermediate == 0) {
+        // Only async-signal-safe calls from here on: other threads may have held locks.
+        ::close(report[0]);
+        ::setsid();
+        const pid_t started = ::fork();
+        if (started > 0)
+            ::_exit(0);
+        if (started == 0) {
+            ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+            ::signal(SIGPIPE, SIG_DFL);
+            ::execv(argv[0], argv.data());
+        }
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    if (intermediate < 0) {
+        ::close(report[0]);
+        return false;
+    }
+    int error = 0;
+    ssize_t got = 0;
+    do
+        got = ::read(report[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) { }
+    return got == 0;
+}
+#endif

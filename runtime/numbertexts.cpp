@@ -142,3 +142,103 @@ double TextToNumber(const QString &text, const QLocale &locale)
     }
     return negative ? -value : value;
 }
+
+namespace {
+
+// The characters that may stand between the digits of a pasted number.
+QString separatorCharacters(const QLocale &locale)
+{
+    QString separators = QStringLiteral(".,");
+    for (const QString &own : { locale.decimalPoint(), locale.groupSeparator() }) {
+        // A space as group separator (French) is white space, dropped before reading.
+        if (own.size() == 1 && !own.at(0).isSpace() && !separators.contains(own.at(0)))
+            separators += own.at(0);
+    }
+    return separators;
+}
+
+// Which separator of the digits and separators is the decimal point; QChar() where all group.
+QChar decimalPointOf(QStringView mantissa, const QLocale &locale)
+{
+    QString kinds;
+    qsizetype lastAt = -1;
+    for (qsizetype i = 0; i < mantissa.size(); ++i) {
+        if (isDigit(mantissa.at(i)))
+            continue;
+        if (!kinds.contains(mantissa.at(i)))
+            kinds += mantissa.at(i);
+        lastAt = i;
+    }
+    if (kinds.size() > 1)
+        return mantissa.at(lastAt);
+    if (kinds.isEmpty() || mantissa.count(kinds.at(0)) > 1)
+        return QChar();
+    const bool threeDigitsFollow = mantissa.size() - lastAt - 1 == 3;
+    const bool groups
+        = threeDigitsFollow && lastAt > 0 && locale.groupSeparator() == QString(kinds.at(0));
+    return groups ? QChar() : kinds.at(0);
+}
+
+} // namespace
+
+std::optional<double> readPastedNumber(const QString &text, const QLocale &locale)
+{
+    QString compact;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            compact += c;
+    }
+    const qsizetype length = compact.size();
+    qsizetype i = 0;
+    std::string ascii; // the number rewritten for TextToNumber in the C locale
+    if (i < length && (compact.at(i) == u'-' || compact.at(i) == u'+'))
+        ascii += char(compact.at(i++).unicode());
+
+    const QString separators = separatorCharacters(locale);
+    const qsizetype mantissaStart = i;
+    while (i < length && (isDigit(compact.at(i)) || separators.contains(compact.at(i))))
+        ++i;
+    const QStringView mantissa = QStringView(compact).mid(mantissaStart, i - mantissaStart);
+
+    const QChar decimalPoint = decimalPointOf(mantissa, locale);
+    bool anyDigit = false;
+    bool pointSeen = false;
+    for (qsizetype k = 0; k < mantissa.size(); ++k) {
+        const QChar c = mantissa.at(k);
+        if (isDigit(c)) {
+            ascii += char(c.unicode());
+            anyDigit = true;
+        } else if (c == decimalPoint && !pointSeen) {
+            ascii += '.';
+            pointSeen = true;
+        } else {
+            // A group separator stands between two digits, in front of any decimal point.
+            const bool betweenDigits = k > 0 && isDigit(mantissa.at(k - 1))
+                && k + 1 < mantissa.size() && isDigit(mantissa.at(k + 1));
+            if (!betweenDigits || pointSeen)
+                return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+
+    if (i < length && (compact.at(i) == u'E' || compact.at(i) == u'e')) {
+        ascii += 'e';
+        ++i;
+        if (i < length && (compact.at(i) == u'-' || compact.at(i) == u'+'))
+            ascii += char(compact.at(i++).unicode());
+        const qsizetype digitsStart = i;
+        while (i < length && isDigit(compact.at(i)))
+            ascii += char(compact.at(i++).unicode());
+        if (i == digitsStart)
+            return std::nullopt;
+    }
+    if (i != length)
+        return std::nullopt;
+
+    const double value
+        = TextToNumber(QString::fromLatin1(ascii.data(), qsizetype(ascii.size())), QLocale::c());
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // Number texts in the user's locale. The locale is taken afresh on every call (QLocale() is the
 // default locale, the user's unless a caller set another), so its decimal separator is never
 // cached.
@@ -23,3 +25,14 @@ QString NumberToText(double value, const QLocale &locale = QLocale());
 // the number is ignored, so "1E+155,3" reads as 1E+155. A number beyond the range of a double
 // reads as infinity of its sign, one too small for it as zero.
 double TextToNumber(const QString &text, const QLocale &locale = QLocale());
+
+// Reads a number pasted from the clipboard, or nothing where the text is no number. White space
+// (no-break and thin spaces too) is dropped first; a sign in front and an exponent ("1,5E+20") are
+// allowed. The locale decides only between grouping and the decimal point: where two kinds of
+// separator appear, the rightmost is the decimal point and the others group digits; one appearing
+// more than once groups; one appearing once before exactly three digits groups where it is the
+// locale's group separator ("1.234" is 1234 in Spanish, "1,234" in English); any other is the
+// decimal point. Besides "." and ",", the locale's own decimal point and group separator count as
+// separators, so every text NumberToText writes reads back. Values beyond the range of a double
+// are refused.
+std::optional<double> readPastedNumber(const QString &text, const QLocale &locale = QLocale());

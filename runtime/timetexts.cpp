@@ -11,39 +11,100 @@ namespace {
 constexpr qint64 MaxDays = 4'000'000;
 constexpr int MinYear = 100;
 constexpr int MaxYear = 9999;
+// No time or date comes near this length: a longer text is something pasted, turned down before
+// Qt's parser and the word lists below work through it.
+constexpr qsizetype MaxTextLength = 200;
 
-// Drops the time zone ("t") from a time pattern, with the brackets or spaces around it:
-// "H:mm:ss (t)" -> "H:mm:ss", "h:mm:ss AP t" -> "h:mm:ss AP", "t HH:mm:ss" -> "HH:mm:ss".
+// ---- The locale's patterns
+
+// A piece of a locale's date or time pattern: a run of one pattern letter ("HH", "MMMM", "t"),
+// literal text as it stands (":", " (", "年") or quoted literal text ('de').
+struct PatternPart
+{
+    enum Kind {
+        Field,
+        Literal,
+        Quoted,
+    };
+    Kind kind;
+    QString text; // the run, or the literal text without its quotes
+
+    bool isField(char16_t letter) const { return kind == Field && text.front() == letter; }
+    // The part as it is written in a pattern.
+    QString written() const { return kind == Quoted ? u'\'' + text + u'\'' : text; }
+};
+
+// Qt reads the ASCII letters it knows as fields and every other one as literal text; a run of
+// any of them is a field here, and the callers pick the letters they deal with.
+bool isPatternLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+std::vector<PatternPart> splitPattern(const QString &pattern)
+{
+    std::vector<PatternPart> parts;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            // Each quote opens or closes: "'o''clock'" is "o" and "clock" side by side.
+            qsizetype close = pattern.indexOf(u'\'', i + 1);
+            if (close < 0)
+                close = pattern.size();
+            parts.push_back({ PatternPart::Quoted, pattern.mid(i + 1, close - i - 1) });
+            i = close + 1;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (isPatternLetter(c)) {
+            while (end < pattern.size() && pattern.at(end) == c)
+                ++end;
+        } else {
+            while (end < pattern.size() && !isPatternLetter(pattern.at(end))
+                && pattern.at(end) != u'\'')
+                ++end;
+        }
+        parts.push_back({ isPatternLetter(c) ? PatternPart::Field : PatternPart::Literal,
+            pattern.mid(i, end - i) });
+        i = end;
+    }
+    return parts;
+}
+
+void chopSpaces(QString &text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+}
+
+// Drops the time zone ("t") from a time pattern, with the brackets, comma or spaces around it:
+// "H:mm:ss (t)" -> "H:mm:ss", "APh:mm:ss [t]" -> "APh:mm:ss", "HH:mm:ss, t" -> "HH:mm:ss",
+// "h:mm:ss AP t" -> "h:mm:ss AP", "t HH:mm:ss" -> "HH:mm:ss".
 QString withoutTimeZone(const QString &pattern)
 {
     QString out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;
-            out += c;
+    bool afterZone = false;
+    const auto chopIfEndsWith = [&out](QStringView characters) {
+        if (!out.isEmpty() && characters.contains(out.back())) {
+            out.chop(1);
+            chopSpaces(out);
+        }
+    };
+    for (const PatternPart &part : splitPattern(pattern)) {
+        if (part.isField(u't')) {
+            chopSpaces(out);
+            chopIfEndsWith(u"([");
+            chopIfEndsWith(u",");
+            afterZone = true;
             continue;
         }
-        if (quoted || c != u't') {
-            out += c;
-            continue;
-        }
-        while (!out.isEmpty() && out.back().isSpace())
-            out.chop(1);
-        if (!out.isEmpty() && out.back() == u'(') {
-            out.chop(1);
-            while (!out.isEmpty() && out.back().isSpace())
-                out.chop(1);
-        }
-        while (i + 1 < pattern.size() && pattern.at(i + 1) == u't')
-            ++i;
-        if (i + 1 < pattern.size() && pattern.at(i + 1) == u')')
-            ++i;
-        if (out.isEmpty()) {
-            while (i + 1 < pattern.size() && pattern.at(i + 1).isSpace())
-                ++i;
-        }
+        QString written = part.written();
+        if (afterZone && part.kind == PatternPart::Literal
+            && (written.startsWith(u')') || written.startsWith(u']')))
+            written.remove(0, 1);
+        afterZone = false;
+        out += written;
     }
     return out.trimmed();
 }
@@ -52,22 +113,14 @@ QString withoutTimeZone(const QString &pattern)
 QString withoutSeconds(const QString &pattern)
 {
     QString out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;
-            out += c;
+    for (const PatternPart &part : splitPattern(pattern)) {
+        if (!part.isField(u's')) {
+            out += part.written();
             continue;
         }
-        if (quoted || c != u's') {
-            out += c;
-            continue;
-        }
+        // Back to the field or quoted text before the separator.
         while (!out.isEmpty() && !out.back().isLetter() && out.back() != u'\'')
             out.chop(1);
-        while (i + 1 < pattern.size() && pattern.at(i + 1) == u's')
-            ++i;
     }
     return out.trimmed();
 }
@@ -86,70 +139,31 @@ QString shortTimePattern(const QLocale &locale)
 // back as the same year whatever century it lies in.
 QString datePattern(const QLocale &locale)
 {
-    const QString pattern = locale.dateFormat(QLocale::ShortFormat);
     QString out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u'y') {
-            out += c;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern.at(i + run) == u'y')
-            ++run;
-        out += run == 2 ? QStringLiteral("yyyy") : pattern.mid(i, run);
-        i += run - 1;
-    }
+    for (const PatternPart &part : splitPattern(locale.dateFormat(QLocale::ShortFormat)))
+        out += part.isField(u'y') && part.text.size() == 2 ? QStringLiteral("yyyy")
+                                                           : part.written();
     return out;
 }
 
-// Where day, month and year stand in a pattern: 0, 1, 2 in the order they appear.
-struct FieldOrder
+// The letters of day, month and year ('d', 'M', 'y') in the order their first runs appear in a
+// pattern, "dMy" when one is missing. A weekday name ("ddd", "dddd") is no day: a long date that
+// names the weekday first and puts the year before the day ("dddd, yyyy. 'gada' d. MMMM") keeps
+// its year first.
+QString fieldOrder(const QString &pattern)
 {
-    int day = 0;
-    int month = 1;
-    int year = 2;
-};
-
-FieldOrder fieldOrder(const QString &pattern)
-{
-    qsizetype positions[3] = { -1, -1, -1 };
-    const QChar fields[3] = { u'd', u'M', u'y' };
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;
+    QString order;
+    for (const PatternPart &part : splitPattern(pattern)) {
+        if (part.kind != PatternPart::Field || (part.isField(u'd') && part.text.size() > 2))
             continue;
-        }
-        if (quoted)
-            continue;
-        for (int f = 0; f < 3; ++f) {
-            // "ddd"/"dddd" is the weekday, not the day.
-            if (c == fields[f] && positions[f] < 0) {
-                qsizetype run = 1;
-                while (i + run < pattern.size() && pattern.at(i + run) == c)
-                    ++run;
-                if (!(c == u'd' && run > 2))
-                    positions[f] = i;
-            }
-        }
+        const QChar letter = part.text.front();
+        if (QStringView(u"dMy").contains(letter) && !order.contains(letter))
+            order += letter;
     }
-    auto rank = [&](int f) {
-        int r = 0;
-        for (int other = 0; other < 3; ++other) {
-            if (other != f && positions[other] >= 0 && positions[other] < positions[f])
-                ++r;
-        }
-        return r;
-    };
-    if (positions[0] < 0 || positions[1] < 0 || positions[2] < 0)
-        return FieldOrder();
-    return FieldOrder { rank(0), rank(1), rank(2) };
+    return order.size() == 3 ? order : QStringLiteral("dMy");
 }
+
+// ---- Typed text
 
 // Lower case, ASCII digits for the locale's digits, plain spaces for every kind of space, and
 // no bidirectional marks, so that the reading below deals with one form of each.
@@ -177,13 +191,6 @@ bool isWordChar(QChar c)
     return c.isLetter() || c.isMark();
 }
 
-struct Marker
-{
-    QString text;
-    bool pm;
-};
-
-// Finds the AM/PM mark, takes it out of the text and tells which it was. Several marks: fails.
 enum class Meridiem {
     None,
     Am,
@@ -191,6 +198,13 @@ enum class Meridiem {
     Invalid,
 };
 
+struct Marker
+{
+    QString text;
+    bool pm;
+};
+
+// Finds the AM/PM mark, takes it out of the text and tells which it was. Several marks: fails.
 Meridiem takeMeridiem(QString &text, const QLocale &locale)
 {
     std::vector<Marker> markers = {
@@ -284,22 +298,121 @@ bool separatesWords(const Token &token)
         && (token.text.contains(u' ') || token.text.contains(u','));
 }
 
-QStringList namesOf(const QLocale &locale, bool months)
+// ---- The clock
+
+// The hour on a 24-hour clock: 1 to 12 with a mark (12 AM is midnight), else 0 to 23.
+std::optional<int> hourOfDay(int hour, Meridiem meridiem)
+{
+    if (meridiem == Meridiem::None)
+        return hour <= 23 ? std::optional<int>(hour) : std::nullopt;
+    if (hour < 1 || hour > 12)
+        return std::nullopt;
+    return hour % 12 + (meridiem == Meridiem::Pm ? 12 : 0);
+}
+
+// The time of day in typed text, if it has one, and the tokens around it, which may hold a date.
+struct Clock
+{
+    std::optional<QTime> time;
+    std::vector<Token> rest;
+};
+
+// "7:30" or "7:30:15" (the AM/PM mark already taken out of the text) standing apart from the
+// rest, or an hour alone with its mark ("7 pm"). Without a colon or a mark there is no clock
+// and every token is left over.
+std::optional<Clock> readClock(const std::vector<Token> &tokens, Meridiem meridiem)
+{
+    const qsizetype count = qsizetype(tokens.size());
+    const auto isSmallNumber = [&](qsizetype i) {
+        return i >= 0 && i < count && tokens[i].kind == Token::Number && tokens[i].text.size() <= 2;
+    };
+    const auto colon = std::find_if(
+        tokens.begin(), tokens.end(), [](const Token &t) { return t.kind == Token::Colon; });
+    if (colon == tokens.end()) {
+        if (meridiem == Meridiem::None)
+            return Clock { std::nullopt, tokens };
+        if (count != 1 || !isSmallNumber(0))
+            return std::nullopt;
+        const std::optional<int> hour = hourOfDay(tokens.front().text.toInt(), meridiem);
+        if (!hour)
+            return std::nullopt;
+        return Clock { QTime(*hour, 0), {} };
+    }
+
+    const qsizetype first = colon - tokens.begin() - 1;
+    qsizetype last = first + 2;
+    if (!isSmallNumber(first) || !isSmallNumber(last))
+        return std::nullopt;
+    int second = 0;
+    if (last + 1 < count && tokens[last + 1].kind == Token::Colon) {
+        if (!isSmallNumber(last + 2))
+            return std::nullopt;
+        last += 2;
+        second = tokens[last].text.toInt();
+    }
+    // "5/1/2030 7:30", not "5/1/2030/7:30".
+    if ((first > 0 && !separatesWords(tokens[first - 1]))
+        || (last + 1 < count && !separatesWords(tokens[last + 1])))
+        return std::nullopt;
+    const std::optional<int> hour = hourOfDay(tokens[first].text.toInt(), meridiem);
+    const int minute = tokens[first + 2].text.toInt();
+    if (!hour || minute > 59 || second > 59)
+        return std::nullopt;
+
+    Clock clock { QTime(*hour, minute, second), {} };
+    clock.rest.assign(tokens.begin(), tokens.begin() + first);
+    clock.rest.insert(clock.rest.end(), tokens.begin() + last + 1, tokens.end());
+    if (std::any_of(clock.rest.begin(), clock.rest.end(),
+            [](const Token &t) { return t.kind == Token::Colon; }))
+        return std::nullopt;
+    return clock;
+}
+
+// ---- The date
+
+// A name as it is compared with typed words: normalized, without the dot of an abbreviation.
+QString typedName(const QString &name)
+{
+    QString clean = normalized(name);
+    while (clean.endsWith(u'.'))
+        clean.chop(1);
+    return clean;
+}
+
+struct MonthName
+{
+    QString name;
+    int month;
+};
+
+// Every spelling of every month: long and short, in a date and standing alone.
+std::vector<MonthName> monthNames(const QLocale &locale)
+{
+    std::vector<MonthName> names;
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat }) {
+            for (const QString &name :
+                { locale.monthName(month, format), locale.standaloneMonthName(month, format) })
+                names.push_back({ typedName(name), month });
+        }
+    }
+    return names;
+}
+
+std::optional<int> monthNamed(const QString &word, const std::vector<MonthName> &names)
+{
+    const auto found = std::find_if(
+        names.begin(), names.end(), [&](const MonthName &n) { return n.name == word; });
+    return found == names.end() ? std::nullopt : std::optional<int>(found->month);
+}
+
+QStringList weekdayNames(const QLocale &locale)
 {
     QStringList names;
-    const int count = months ? 12 : 7;
-    for (int i = 1; i <= count; ++i) {
-        for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat }) {
-            const QString name = months ? locale.monthName(i, format) : locale.dayName(i, format);
-            const QString standalone = months ? locale.standaloneMonthName(i, format)
-                                              : locale.standaloneDayName(i, format);
-            for (const QString &n : { name, standalone }) {
-                QString clean = normalized(n);
-                while (clean.endsWith(u'.'))
-                    clean.chop(1);
-                names << clean;
-            }
-        }
+    for (int day = 1; day <= 7; ++day) {
+        for (const auto format : { QLocale::LongFormat, QLocale::ShortFormat })
+            names << typedName(locale.dayName(day, format))
+                  << typedName(locale.standaloneDayName(day, format));
     }
     return names;
 }
@@ -308,18 +421,9 @@ QStringList namesOf(const QLocale &locale, bool months)
 QStringList literalWords(const QLocale &locale)
 {
     QStringList words;
-    const QString pattern = locale.dateFormat(QLocale::LongFormat);
-    QString literal;
-    bool quoted = false;
-    for (const QChar c : pattern) {
-        if (c == u'\'') {
-            if (quoted)
-                words += normalized(literal).split(u' ', Qt::SkipEmptyParts);
-            literal.clear();
-            quoted = !quoted;
-        } else if (quoted) {
-            literal += c;
-        }
+    for (const PatternPart &part : splitPattern(locale.dateFormat(QLocale::LongFormat))) {
+        if (part.kind == PatternPart::Quoted)
+            words += normalized(part.text).split(u' ', Qt::SkipEmptyParts);
     }
     return words;
 }
@@ -332,56 +436,53 @@ int yearOf(const QString &digits)
     return value >= MinYear ? value : -1;
 }
 
+// A date from the tokens beside the clock, with a weekday and the long date's own words allowed:
+// three numbers in the order of the locale's short date (year, month, day when the first one has
+// three or four digits), or a month's name with day and year in the order of the long date (a
+// number of three or four digits is the year wherever it stands).
 std::optional<QDate> readDate(const std::vector<Token> &tokens, const QLocale &locale)
 {
-    std::vector<QString> numbers;
-    int month = 0;
-    const QStringList months = namesOf(locale, true);
-    const QStringList days = namesOf(locale, false);
+    const std::vector<MonthName> months = monthNames(locale);
+    const QStringList weekdays = weekdayNames(locale);
     const QStringList literals = literalWords(locale);
+    QStringList numbers;
+    std::optional<int> namedMonth;
     for (const Token &token : tokens) {
         if (token.kind == Token::Number) {
-            numbers.push_back(token.text);
+            numbers << token.text;
         } else if (token.kind == Token::Word) {
-            const qsizetype index = months.indexOf(token.text);
-            if (index >= 0) {
-                if (month != 0)
+            if (const std::optional<int> month = monthNamed(token.text, months)) {
+                if (namedMonth)
                     return std::nullopt;
-                month = int(index / 4) + 1; // four spellings per month
-            } else if (!days.contains(token.text) && !literals.contains(token.text)) {
+                namedMonth = month;
+            } else if (!weekdays.contains(token.text) && !literals.contains(token.text)) {
                 return std::nullopt;
             }
         }
     }
 
-    QString day, monthDigits, year;
-    if (month != 0) {
-        if (numbers.size() != 2)
-            return std::nullopt;
-        bool dayFirst = fieldOrder(locale.dateFormat(QLocale::LongFormat)).day
-            < fieldOrder(locale.dateFormat(QLocale::LongFormat)).year;
-        if (numbers[0].size() > 2)
-            dayFirst = false;
-        else if (numbers[1].size() > 2)
-            dayFirst = true;
-        day = dayFirst ? numbers[0] : numbers[1];
-        year = dayFirst ? numbers[1] : numbers[0];
+    // The letters of the fields the numbers stand for, in the order they are written.
+    const auto longYear = [&](qsizetype i) { return i < numbers.size() && numbers[i].size() > 2; };
+    QString order;
+    if (namedMonth) {
+        order = fieldOrder(locale.dateFormat(QLocale::LongFormat)).remove(u'M');
+        if (longYear(0))
+            order = QStringLiteral("yd");
+        else if (longYear(1))
+            order = QStringLiteral("dy");
     } else {
-        if (numbers.size() != 3)
-            return std::nullopt;
-        FieldOrder order = fieldOrder(locale.dateFormat(QLocale::ShortFormat));
-        if (numbers[0].size() > 2)
-            order = FieldOrder { 2, 1, 0 };
-        day = numbers[order.day];
-        monthDigits = numbers[order.month];
-        year = numbers[order.year];
-        if (monthDigits.size() > 2)
-            return std::nullopt;
-        month = monthDigits.toInt();
+        order = fieldOrder(locale.dateFormat(QLocale::ShortFormat));
+        if (longYear(0))
+            order = QStringLiteral("yMd");
     }
-    if (day.size() > 2)
+    if (numbers.size() != order.size())
         return std::nullopt;
-    const QDate date(yearOf(year), month, day.toInt());
+    const QString day = numbers[order.indexOf(u'd')];
+    const QString year = numbers[order.indexOf(u'y')];
+    const QString monthDigits = namedMonth ? QString() : numbers[order.indexOf(u'M')];
+    if (day.size() > 2 || monthDigits.size() > 2)
+        return std::nullopt;
+    const QDate date(yearOf(year), namedMonth.value_or(monthDigits.toInt()), day.toInt());
     if (!date.isValid() || date.year() < MinYear)
         return std::nullopt;
     return date;
@@ -394,76 +495,24 @@ std::optional<DateTimeValue> readTyped(const QString &text, const QLocale &local
     const Meridiem meridiem = takeMeridiem(clean, locale);
     if (meridiem == Meridiem::Invalid || clean.isEmpty())
         return std::nullopt;
-    auto tokens = tokenize(clean);
+    const std::optional<std::vector<Token>> tokens = tokenize(clean);
     if (!tokens)
         return std::nullopt;
+    const std::optional<Clock> clock = readClock(*tokens, meridiem);
+    if (!clock)
+        return std::nullopt;
 
-    std::optional<QTime> time;
-    std::vector<Token> dateTokens;
-    const auto colon = std::find_if(
-        tokens->begin(), tokens->end(), [](const Token &t) { return t.kind == Token::Colon; });
-    if (colon != tokens->end()) {
-        const qsizetype at = colon - tokens->begin();
-        const std::vector<Token> &t = *tokens;
-        const auto isNumber = [&](qsizetype i, int maxDigits) {
-            return i >= 0 && i < qsizetype(t.size()) && t[i].kind == Token::Number
-                && t[i].text.size() <= maxDigits;
-        };
-        if (!isNumber(at - 1, 2) || !isNumber(at + 1, 2))
-            return std::nullopt;
-        qsizetype last = at + 1;
-        int second = 0;
-        if (at + 2 < qsizetype(t.size()) && t[at + 2].kind == Token::Colon) {
-            if (!isNumber(at + 3, 2))
-                return std::nullopt;
-            second = t[at + 3].text.toInt();
-            last = at + 3;
-        }
-        const qsizetype first = at - 1;
-        if ((first > 0 && !separatesWords(t[first - 1]))
-            || (last + 1 < qsizetype(t.size()) && !separatesWords(t[last + 1])))
-            return std::nullopt;
-        int hour = t[first].text.toInt();
-        const int minute = t[at + 1].text.toInt();
-        if (meridiem != Meridiem::None) {
-            if (hour < 1 || hour > 12)
-                return std::nullopt;
-            hour = hour % 12 + (meridiem == Meridiem::Pm ? 12 : 0);
-        }
-        if (hour > 23 || minute > 59 || second > 59)
-            return std::nullopt;
-        time = QTime(hour, minute, second);
-        for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-            if (i < first || i > last) {
-                if (t[i].kind == Token::Colon)
-                    return std::nullopt;
-                dateTokens.push_back(t[i]);
-            }
-        }
-    } else if (meridiem != Meridiem::None) {
-        // "7 pm": an hour alone, only with its mark.
-        if (tokens->size() != 1 || tokens->front().kind != Token::Number
-            || tokens->front().text.size() > 2)
-            return std::nullopt;
-        const int hour = tokens->front().text.toInt();
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
-        return TimeOfDayValue(QTime(hour % 12 + (meridiem == Meridiem::Pm ? 12 : 0), 0));
-    } else {
-        dateTokens = *tokens;
-    }
-
-    const bool anyDate = std::any_of(dateTokens.begin(), dateTokens.end(),
+    const bool anyDate = std::any_of(clock->rest.begin(), clock->rest.end(),
         [](const Token &t) { return t.kind != Token::Separator; });
     if (!anyDate) {
-        if (!time)
+        if (!clock->time)
             return std::nullopt;
-        return TimeOfDayValue(*time);
+        return TimeOfDayValue(*clock->time);
     }
-    const std::optional<QDate> date = readDate(dateTokens, locale);
+    const std::optional<QDate> date = readDate(clock->rest, locale);
     if (!date)
         return std::nullopt;
-    return DateTimeValueOf(*date, time.value_or(QTime(0, 0)));
+    return DateTimeValueOf(*date, clock->time.value_or(QTime(0, 0)));
 }
 
 bool yearInRange(QDate date)
@@ -472,7 +521,8 @@ bool yearInRange(QDate date)
 }
 
 // The locale's own written forms, read by Qt with the very patterns the writers use; this is
-// what reads back forms with words in them ("7時05分09秒", "07 h 05 min 09 s").
+// what reads back forms with words in them ("7時05分09秒", "07 h 05 min 09 s"), and long dates
+// whose words stand unquoted in the pattern ("2030年1月5日土曜日").
 std::optional<DateTimeValue> readWritten(const QString &text, const QLocale &locale)
 {
     for (const QString &pattern : { longTimePattern(locale), shortTimePattern(locale) }) {
@@ -540,7 +590,7 @@ QString TimeToShortText(DateTimeValue value, const QLocale &locale)
 
 std::optional<DateTimeValue> TextToTime(const QString &text, const QLocale &locale)
 {
-    if (text.trimmed().isEmpty() || text.size() > 200)
+    if (text.trimmed().isEmpty() || text.size() > MaxTextLength)
         return std::nullopt;
     // The written forms first: where the locale separates hours and minutes with a dot, the
     // typed reading would take "23.07.55" for a date.

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+source scripts/lib/xvfb.sh
 
 for entry in packaging/*.desktop; do
     desktop-file-validate "$entry"
@@ -26,7 +27,7 @@ usr/share/icons/hicolor/scalable/apps/org.tarvelvorda.Instalacion.svg
 usr/share/metainfo/org.tarvelvorda.Vorda.metainfo.xml"
 
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+on_exit 'rm -rf "$stage"'
 DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
 installed=$(cd "$stage/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
@@ -50,7 +51,6 @@ for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 font
 done
 
 # Each entry's Exec, run from the staged install, opens its window; its Icon is installed.
-source scripts/lib/xvfb.sh
 start_xvfb
 declare -A titles=(
     [org.tarvelvorda.Calculator]="Calculadora"

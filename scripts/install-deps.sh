@@ -16,6 +16,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks
     xvfb xauth xdotool x11-utils imagemagick
+    # the clipboard and a Spanish keyboard layout for the calculator's key checks
+    xclip x11-xkb-utils
     # Qt's own texts in Spanish (file chooser, text field menus)
     qt6-translations-l10n
     # desktops the checks run the programs on: a window manager, a Wayland compositor with
@@ -23,17 +25,5 @@ packages=(
     openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 faketime
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+source "$(dirname "$0")/lib/packages.sh"
+install_packages "${packages[@]}"

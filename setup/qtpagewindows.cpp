@@ -61,8 +61,3 @@ void QtPageWindows::finish()
 {
     m_onFinish();
 }
-
-QWidget *QtPageWindows::window(Page page) const
-{
-    return m_pages[indexOf(page)].data();
-}

@@ -22,9 +22,6 @@ public:
     void closePage(Page page) override;
     void finish() override;
 
-    // The page's window while it exists.
-    QWidget *window(Page page) const;
-
 private:
     std::array<QPointer<QWidget>, 3> m_pages;
     std::function<void()> m_onFinish;

@@ -1,5 +1,6 @@
 #include "wizardpage.h"
 
+#include "returnpressesbutton.h"
 #include "twips.h"
 #include "windowicon.h"
 
@@ -19,12 +20,16 @@ WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     const int lefts[] = { 1080, 2160, 3720 };
+    auto *returnPresses = new ReturnPressesButton(this);
     for (int index = 1; index <= 3; ++index) {
         auto *command = new QPushButton(this);
         command->setObjectName(QStringLiteral("Command%1").arg(index));
         command->setGeometry(twipsRect(lefts[index - 1], 2760, 1095, 375));
+        command->installEventFilter(returnPresses);
     }
     button(3)->setText(QStringLiteral("Salir"));
+    // The page opens on its way forward: Space or Return on "< Atrás" would undo the step.
+    button(2)->setFocus();
     connect(button(1), &QPushButton::clicked, this, [this] { m_wizard.backClicked(m_page); });
     connect(button(2), &QPushButton::clicked, this, [this] { m_wizard.nextClicked(m_page); });
     connect(button(3), &QPushButton::clicked, this, [this] { m_wizard.exitClicked(); });

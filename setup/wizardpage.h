@@ -9,7 +9,8 @@ class QPushButton;
 
 // What the three pages share: the caption, the icon, the window's font and the three buttons
 // along the bottom, which pass their clicks to the wizard. Closing the page with the window
-// frame is reported to the wizard too.
+// frame is reported to the wizard too. From the keyboard, Return and keypad Enter press the
+// focused button as Space does, and each page opens with the focus on its forward button.
 class WizardPage : public QWidget
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,10 @@ struct LabelLook
     }
 };
 
+// A point on the window's background, right of and below the time label: the label covers
+// 8, 8 to 121, 37 of the 134 × 52 client area.
+constexpr QPoint OnTheBackground(128, 46);
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<FontChoice>)
@@ -64,7 +69,11 @@ private slots:
     void windowAsLaidOut();
     void ticksShowTheTime();
     void onlyTheBackgroundOpensThePrompt();
+    void keysOpenThePrompt_data();
+    void keysOpenThePrompt();
+    void menuAccessKeys();
     void minimisedCaption();
+    void ticksGoOnInsideTheAlarmBox();
     void fontAppliedInOrder_data();
     void fontAppliedInOrder();
     void largeFontKeepsTheLabelsSize();
@@ -144,11 +153,88 @@ void TestAlarmForm::onlyTheBackgroundOpensThePrompt()
     QCOMPARE(services.calls(), QStringList());
 
     services.queueText(QStringLiteral("7:30"));
-    QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(128, 46));
+    QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
     QCOMPARE(services.takeCalls(),
         QStringList(
             QStringLiteral("ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | ")));
     QCOMPARE(form.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
+}
+
+void TestAlarmForm::keysOpenThePrompt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("keypad-enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << false << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("held-return-repeats-nothing")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << false;
+    QTest::newRow("shift-return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << false << false;
+    QTest::newRow("ctrl-space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << false << false;
+    QTest::newRow("alt-return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier)
+                                << false << false;
+    QTest::newRow("other-key") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << false;
+}
+
+// The keys open the very prompt a click on the background opens; Cancel there clears the alarm.
+void TestAlarmForm::keysOpenThePrompt()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, opens);
+
+    RecordingServices services;
+    ScriptedChooser chooser;
+    AlarmForm form(services, &chooser);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto press = [&] {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(&form, &event);
+    };
+
+    services.queueText(QStringLiteral("7:30"));
+    press();
+    if (!opens) {
+        QCOMPARE(services.calls(), QStringList());
+        QCOMPARE(form.logic().AlarmTime().text(), QString());
+        return;
+    }
+    QCOMPARE(services.takeCalls(),
+        QStringList(
+            QStringLiteral("ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | ")));
+    QCOMPARE(form.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
+
+    press(); // nothing queued: Cancel
+    QCOMPARE(services.takeCalls(),
+        QStringList(QStringLiteral(
+            "ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | 7:30:00")));
+    QCOMPARE(form.logic().AlarmTime().text(), QString());
+}
+
+// Return and Space take nothing from the menu bar's access keys.
+void TestAlarmForm::menuAccessKeys()
+{
+    RecordingServices services;
+    ScriptedChooser chooser;
+    AlarmForm form(services, &chooser);
+    form.show();
+    // Shortcuts go to the active window; on X with no window manager nothing else activates it.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(chooser.flagsSeen, 259);
+    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(services.takeCalls(), QStringList(QStringLiteral("end")));
 }
 
 void TestAlarmForm::minimisedCaption()
@@ -165,6 +251,44 @@ void TestAlarmForm::minimisedCaption()
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Horiva"));
 }
 
+// The alarm's message box opens inside a tick of Timer1; the timer goes on ticking while it is
+// open, keeping the label and, minimised, the caption up to date, and raises nothing more.
+void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
+{
+    RecordingServices services;
+    ScriptedChooser chooser;
+    AlarmForm form(services, &chooser);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    services.queueText(QStringLiteral("7:30"));
+    QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
+    services.takeCalls();
+
+    bool labelFollowed = false;
+    bool captionFollowed = false;
+    bool soundedInsideBox = true;
+    services.setWhileModal([&] {
+        services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 5));
+        labelFollowed = QTest::qWaitFor([&] { return label->text() == u"7:30:05"; });
+        form.setWindowState(Qt::WindowMinimized);
+        services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 31, 0));
+        captionFollowed = QTest::qWaitFor([&] { return form.windowTitle() == u"7:31"; });
+        soundedInsideBox = form.logic().AlarmSounded();
+    });
+    services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 0));
+    QTRY_VERIFY(!services.calls().isEmpty());
+
+    QVERIFY(labelFollowed);
+    QVERIFY(captionFollowed);
+    QVERIFY(!soundedInsideBox);
+    QVERIFY(form.logic().AlarmSounded());
+    const QStringList raisedOnce
+        = { QStringLiteral("beep"), QStringLiteral("beep"), QStringLiteral("beep"),
+              QStringLiteral("message: Alarma establecida a las 7:30:00. | 0 | Alarma") };
+    QCOMPARE(services.takeCalls(), raisedOnce);
+}
+
 void TestAlarmForm::fontAppliedInOrder_data()
 {
     QTest::addColumn<std::optional<FontChoice>>("answer");
@@ -177,6 +301,8 @@ void TestAlarmForm::fontAppliedInOrder_data()
         true, true };
     FontChoice badSize = full;
     badSize.size = 0;
+    FontChoice sizeBeyondTheChooser = full;
+    sizeBeyondTheChooser.size = MaximumFontSize + 1;
     FontChoice badColor = full;
     badColor.color = QColor();
     const QColor black = QApplication::palette().color(QPalette::WindowText);
@@ -188,6 +314,8 @@ void TestAlarmForm::fontAppliedInOrder_data()
     // A value the label cannot take ends the command; what came before it stays applied.
     QTest::newRow("bad-size-after-name")
         << std::optional(badSize) << "DejaVu Serif" << 12.0 << black << false;
+    QTest::newRow("size-beyond-the-choosers-range")
+        << std::optional(sizeBeyondTheChooser) << "DejaVu Serif" << 12.0 << black << false;
     QTest::newRow("bad-colour-after-size")
         << std::optional(badColor) << "DejaVu Serif" << 20.5 << black << false;
 }
@@ -245,7 +373,7 @@ void TestAlarmForm::exitAndCloseEndTheProgram()
         AlarmForm form(services, &chooser);
         form.show();
         services.queueText(QStringLiteral("7:30"));
-        QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(128, 46));
+        QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
         services.takeCalls();
         form.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(services.takeCalls(), QStringList(QStringLiteral("end")));

@@ -1,4 +1,5 @@
 #include "calculatorengine.h"
+#include "calculatorkeys.h"
 #include "localeguard.h"
 #include "numbertexts.h"
 #include "recordingservices.h"
@@ -16,31 +17,6 @@ const QString divideByZero
 const QString overflow = QStringLiteral("message: Desbordamiento | 48 | Calculadora");
 const QString undefinedResult = QStringLiteral("message: Resultado no definido | 48 | Calculadora");
 
-// Presses one key given as the driver names it: the caption, or "pi" for the pi key.
-void press(CalculatorEngine &engine, const QString &key)
-{
-    if (key.size() == 1 && key.at(0).isDigit())
-        engine.Number(key);
-    else if (key == u".")
-        engine.Decimal();
-    else if (key == u"%")
-        engine.Percent();
-    else if (key == u"C")
-        engine.Cancel();
-    else if (key == u"CE")
-        engine.CancelEntry();
-    else if (key == u"pi")
-        engine.Pi();
-    else if (key == u"x^2")
-        engine.Cuadrado();
-    else if (key == u"x^3")
-        engine.Cubo();
-    else if (key == u"1/x")
-        engine.Inverso();
-    else
-        engine.Operator(key);
-}
-
 } // namespace
 
 class TestCalculatorEngine : public QObject
@@ -55,6 +31,9 @@ private slots:
     void operandCountStopsAtMaximum();
     void operandsSurviveLoadButNotCancel();
     void separatorFollowsLocale();
+    void pasteShowsNumberAsPiDoes();
+    void readoutForCopy_data();
+    void readoutForCopy();
     void randomKeysNeverShowNonNumbers_data();
     void randomKeysNeverShowNonNumbers();
 };
@@ -198,6 +177,52 @@ void TestCalculatorEngine::keys_data()
     QTest::newRow("infinite-operand-sum-shows-captured-text")
         << big.keys + " 5 5 5 + 1 =" << infinite + QStringList { "1E+16555,", "1,", "1E+16555," }
         << QStringList { overflow };
+
+    // Backspace edits the number being typed and nothing else.
+    QTest::newRow("bs-removes-last-decimal-digit")
+        << "1 . 2 5 bs" << QStringList { "1,", "1,", "1,2", "1,25", "1,2" } << QStringList();
+    QTest::newRow("bs-on-separator-leaves-decimal-mode")
+        << "1 . bs 5" << QStringList { "1,", "1,", "1,", "15," } << QStringList();
+    QTest::newRow("bs-down-to-cleared-entry")
+        << "1 . 2 5 bs bs bs bs"
+        << QStringList { "1,", "1,", "1,2", "1,25", "1,2", "1,", "1,", "0," } << QStringList();
+    QTest::newRow("bs-removes-last-integer-digit")
+        << "1 2 3 bs" << QStringList { "1,", "12,", "123,", "12," } << QStringList();
+    QTest::newRow("bs-keeps-sign")
+        << "- 4 5 bs" << QStringList { "-0,", "-4,", "-45,", "-4," } << QStringList();
+    QTest::newRow("bs-last-digit-clears-entry")
+        << "- 5 bs" << QStringList { "-0,", "-5,", "0," } << QStringList();
+    QTest::newRow("bs-sign-and-zero-clear-entry")
+        << "- . bs bs" << QStringList { "-0,", "-0,", "-0,", "0," } << QStringList();
+    QTest::newRow("bs-without-separator-in-decimal-mode")
+        << "3 x^2 . 5 bs bs" << QStringList { "3,", "9", "9", "95", "9", "0," } << QStringList();
+    QTest::newRow("bs-then-digit-goes-on-typing")
+        << "1 2 bs 3" << QStringList { "1,", "12,", "1,", "13," } << QStringList();
+    QTest::newRow("bs-edits-digits-typed-onto-pi")
+        << "pi 5 bs" << QStringList { "3,14159265358979", "35,", "3," } << QStringList();
+    QTest::newRow("bs-keeps-pending-operation")
+        << "8 + 2 5 bs =" << QStringList { "8,", "8,", "2,", "25,", "2,", "10" } << QStringList();
+    QTest::newRow("bs-after-cleared-entry-waits-for-digit")
+        << "1 2 bs bs bs 3" << QStringList { "1,", "12,", "1,", "0,", "0,", "3," } << QStringList();
+    QTest::newRow("bs-at-start-does-nothing") << "bs" << QStringList { "0," } << QStringList();
+    QTest::newRow("bs-after-operator-does-nothing")
+        << "1 2 + bs" << QStringList { "1,", "12,", "12,", "12," } << QStringList();
+    QTest::newRow("bs-after-sign-does-nothing")
+        << "5 + - bs" << QStringList { "5,", "5,", "-", "-" } << QStringList();
+    QTest::newRow("bs-after-equals-does-nothing")
+        << "8 + 2 = bs" << QStringList { "8,", "8,", "2,", "10", "10" } << QStringList();
+    QTest::newRow("bs-after-percent-does-nothing")
+        << "5 0 % bs" << QStringList { "5,", "50,", "0,5", "0,5" } << QStringList();
+    QTest::newRow("bs-after-pi-does-nothing")
+        << "pi bs" << QStringList { "3,14159265358979", "3,14159265358979" } << QStringList();
+    QTest::newRow("bs-after-function-key-does-nothing")
+        << "1 2 x^2 bs 1/x bs"
+        << QStringList { "1,", "12,", "144", "144", "0,00694444444444444", "0,00694444444444444" }
+        << QStringList();
+    // A key that fails still ends the typing.
+    QTest::newRow("bs-after-failed-key-does-nothing")
+        << big.keys + " 5 5 5 % bs" << infinite + QStringList { "1E+16555,", "1E+16555," }
+        << QStringList { overflow };
 }
 
 void TestCalculatorEngine::keys()
@@ -216,7 +241,7 @@ void TestCalculatorEngine::keys()
     QCOMPARE(keyList.size(), readouts.size());
     QStringList shown;
     for (const QString &key : keyList) {
-        press(engine, key);
+        QVERIFY2(pressKey(engine, key), qPrintable(key));
         shown << engine.readout();
     }
     QCOMPARE(shown, readouts);
@@ -249,12 +274,12 @@ void TestCalculatorEngine::errorsLeaveStateAlone()
     CalculatorEngine engine(services);
     engine.Load();
     for (const QString &key : keys.split(u' '))
-        press(engine, key);
+        pressKey(engine, key);
     QVERIFY(services.takeCalls().isEmpty());
     const QString readout = engine.readout();
     const CalculatorEngine::State before = engine.state();
 
-    press(engine, failingKey);
+    pressKey(engine, failingKey);
     QCOMPARE(services.calls().size(), 1);
     QCOMPARE(engine.readout(), readout);
     const CalculatorEngine::State &after = engine.state();
@@ -286,7 +311,7 @@ void TestCalculatorEngine::operandsSurviveLoadButNotCancel()
     CalculatorEngine engine(services);
     engine.Load();
     for (const char *key : { "8", "+", "2", "=" })
-        press(engine, QString::fromLatin1(key));
+        pressKey(engine, QString::fromLatin1(key));
     engine.Load();
     QCOMPARE(engine.state().Operand1.toNumber(), 10.0);
     QCOMPARE(engine.state().Operand2.toText(), QStringLiteral("2,"));
@@ -308,13 +333,80 @@ void TestCalculatorEngine::separatorFollowsLocale()
     engine.Load();
     QCOMPARE(engine.readout(), QStringLiteral("0."));
     for (const char *key : { "1", ".", "5", "+", "1", "=" })
-        press(engine, QString::fromLatin1(key));
+        pressKey(engine, QString::fromLatin1(key));
     QCOMPARE(engine.readout(), QStringLiteral("2.5"));
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     engine.Cancel();
-    press(engine, QStringLiteral("7"));
+    pressKey(engine, QStringLiteral("7"));
     QCOMPARE(engine.readout(), QStringLiteral("7,"));
+}
+
+// A pasted number is shown as pi is: the next operator takes it as an operand, the next digit
+// goes on editing it, and Backspace leaves it alone.
+void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
+{
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (const char *key : { "8", "+" })
+        QVERIFY(pressKey(engine, QString::fromLatin1(key)));
+    const CalculatorEngine::State before = engine.state();
+
+    engine.Pegar(1234.5);
+    QCOMPARE(engine.readout(), QStringLiteral("1234,5"));
+    QCOMPARE(engine.state().InputState, CalculatorEngine::InputTag::Nums);
+    QCOMPARE(engine.state().OperandCount, before.OperandCount);
+    QCOMPARE(engine.state().PendingOperator, before.PendingOperator);
+    QCOMPARE(engine.state().DecimalMode, before.DecimalMode);
+    pressKey(engine, QStringLiteral("bs"));
+    QCOMPARE(engine.readout(), QStringLiteral("1234,5"));
+    pressKey(engine, QStringLiteral("="));
+    QCOMPARE(engine.readout(), QStringLiteral("1242,5"));
+
+    engine.Pegar(2);
+    pressKey(engine, QStringLiteral("5"));
+    QCOMPARE(engine.readout(), QStringLiteral("25,"));
+
+    engine.Pegar(std::numeric_limits<double>::infinity());
+    engine.Pegar(std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(engine.readout(), QStringLiteral("25,"));
+    QVERIFY(services.calls().isEmpty());
+}
+
+void TestCalculatorEngine::readoutForCopy_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("typed-number-loses-separator") << "8"
+                                                  << "8";
+    QTest::newRow("decimal-stays") << "3 . 5"
+                                   << "3,5";
+    QTest::newRow("sign-and-zero") << "-"
+                                   << "-0";
+    QTest::newRow("result") << "1 / 4 ="
+                            << "0,25";
+    QTest::newRow("exponent-with-fraction") << "1 5 * 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ="
+                                            << "1,5E+20";
+    QTest::newRow("digits-on-exponent") << "1 0 0 0 0 0 0 0 0 x^2 5"
+                                        << "1E+165";
+}
+
+void TestCalculatorEngine::readoutForCopy()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, copied);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (const QString &key : keys.split(u' '))
+        QVERIFY2(pressKey(engine, key), qPrintable(key));
+    const QString readout = engine.readout();
+    QCOMPARE(engine.readoutForCopy(), copied);
+    QCOMPARE(engine.readout(), readout);
 }
 
 void TestCalculatorEngine::randomKeysNeverShowNonNumbers_data()
@@ -347,7 +439,7 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
             // Digits and function keys come more often, so numbers grow past the double range.
             const QString key = keys.at(random.bounded(keys.size()));
             pressed << key;
-            press(engine, key);
+            pressKey(engine, key);
             const QString &readout = engine.readout();
             if (!readoutForm.match(readout).hasMatch() || std::isnan(TextToNumber(readout)))
                 QFAIL(qPrintable(

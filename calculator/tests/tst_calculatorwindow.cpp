@@ -5,11 +5,15 @@
 #include "recordingservices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -31,17 +35,25 @@ Key plainKey(void (CalculatorEngine::*operation)())
     return [operation](CalculatorEngine &engine) { (engine.*operation)(); };
 }
 
+// Null where there is no such button: the test function checks, so that a failure stops it.
 QPushButton *button(const CalculatorWindow &window, const QString &name)
 {
-    auto *found = window.findChild<QPushButton *>(name);
-    if (!found)
-        qWarning("no button %s", qPrintable(name));
-    return found;
+    return window.findChild<QPushButton *>(name);
 }
 
 QString readoutText(const CalculatorWindow &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("Readout"))->text();
+}
+
+// Presses and releases a key on the widget, as the keyboard does; QTest::keyClick() takes only
+// keys it can write as text, and a dead key has none.
+void pressKeyboardKey(QWidget *widget, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(widget, &release);
 }
 
 // On a bare X server there is no window manager to hand a new window the focus.
@@ -54,6 +66,7 @@ void showActive(QWidget &window)
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 class TestCalculatorWindow : public QObject
 {
@@ -71,6 +84,16 @@ private slots:
     void focusOrder();
     void spaceOnFocusedButtonIsAClick();
     void readoutIgnoresClicks();
+    void keysClickTheirButtons_data();
+    void keysClickTheirButtons();
+    void fastTypingGivesEveryKey_data();
+    void fastTypingGivesEveryKey();
+    void autoRepeatRepeatsTheKey();
+    void escapeEndsAHeldPressUnclicked();
+    void copyAndPaste_data();
+    void copyAndPaste();
+    void pasteRefusesWhatIsNoNumber_data();
+    void pasteRefusesWhatIsNoNumber();
     void layout_data();
     void layout();
     void captionsFitTheirControls();
@@ -221,8 +244,11 @@ void TestCalculatorWindow::divisionByZeroMessage()
     // While the box is "open", the readout has not yet been rewritten.
     QString readoutDuringMessage;
     services.setWhileModal([&] { readoutDuringMessage = readoutText(window); });
-    for (const char *name : { "Number(8)", "Operator(0)", "Number(0)", "Operator(4)" })
-        QTest::mouseClick(button(window, QString::fromLatin1(name)), Qt::LeftButton);
+    for (const char *name : { "Number(8)", "Operator(0)", "Number(0)", "Operator(4)" }) {
+        QPushButton *pressed = button(window, QString::fromLatin1(name));
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
 
     QCOMPARE(services.calls(),
         QStringList { QStringLiteral("message: No se puede dividir entre cero | 48 | "
@@ -263,9 +289,11 @@ void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(readoutText(window), QStringLiteral("01,"));
-    // A digit typed on the keyboard is no key of the calculator.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
-    QCOMPARE(readoutText(window), QStringLiteral("01,"));
+    // A digit typed on the keyboard is the click of its own button; the focus stays on "1".
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_7);
+    QTRY_COMPARE(readoutText(window), QStringLiteral("017,"));
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void TestCalculatorWindow::readoutIgnoresClicks()
@@ -275,7 +303,10 @@ void TestCalculatorWindow::readoutIgnoresClicks()
     CalculatorWindow window(services);
     showActive(window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::mouseClick(button(window, QStringLiteral("Number(4)")), Qt::LeftButton);
+    QPushButton *four = button(window, QStringLiteral("Number(4)"));
+    QPushButton *two = button(window, QStringLiteral("Number(2)"));
+    QVERIFY(four && two);
+    QTest::mouseClick(four, Qt::LeftButton);
     QWidget *focusBefore = QApplication::focusWidget();
 
     auto *readout = window.findChild<QLabel *>(QStringLiteral("Readout"));
@@ -290,8 +321,245 @@ void TestCalculatorWindow::readoutIgnoresClicks()
     QCOMPARE(readout->selectedText(), QString());
     QVERIFY(services.calls().isEmpty());
     // The next digit still goes on with the same number.
-    QTest::mouseClick(button(window, QStringLiteral("Number(2)")), Qt::LeftButton);
+    QTest::mouseClick(two, Qt::LeftButton);
     QCOMPARE(readout->text(), QStringLiteral("42,"));
+}
+
+void TestCalculatorWindow::keysClickTheirButtons_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("clicked"); // the button's name; empty for none
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    for (int digit = 0; digit <= 9; ++digit) {
+        QTest::addRow("digit-%d", digit)
+            << int(Qt::Key_0) + digit << none << QStringLiteral("Number(%1)").arg(digit);
+    }
+    QTest::newRow("keypad-digit") << int(Qt::Key_4) << keypad << "Number(4)";
+    QTest::newRow("period") << int(Qt::Key_Period) << none << "Decimal";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << none << "Decimal";
+    QTest::newRow("keypad-decimal") << int(Qt::Key_Period) << keypad << "Decimal";
+    QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "Operator(1)";
+    QTest::newRow("keypad-minus") << int(Qt::Key_Minus) << keypad << "Operator(3)";
+    QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << shift << "Operator(2)";
+    QTest::newRow("letter-x") << int(Qt::Key_X) << none << "Operator(2)";
+    QTest::newRow("capital-x") << int(Qt::Key_X) << shift << "Operator(2)";
+    QTest::newRow("slash") << int(Qt::Key_Slash) << none << "Operator(0)";
+    QTest::newRow("return") << int(Qt::Key_Return) << none << "Operator(4)";
+    QTest::newRow("keypad-enter") << int(Qt::Key_Enter) << keypad << "Operator(4)";
+    QTest::newRow("equals") << int(Qt::Key_Equal) << none << "Operator(4)";
+    QTest::newRow("percent") << int(Qt::Key_Percent) << shift << "Percent";
+    QTest::newRow("circumflex") << int(Qt::Key_AsciiCircum) << shift << "Operator(7)";
+    QTest::newRow("dead-circumflex") << int(Qt::Key_Dead_Circumflex) << shift << "Operator(7)";
+    QTest::newRow("q") << int(Qt::Key_Q) << none << "Cuadrado";
+    QTest::newRow("r") << int(Qt::Key_R) << shift << "Inverso";
+    QTest::newRow("p") << int(Qt::Key_P) << none << "Pi";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "Cancel";
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "CancelEntry";
+    // Space stays with the focused button, "0".
+    QTest::newRow("space") << int(Qt::Key_Space) << none << "Number(0)";
+    QTest::newRow("backspace-has-no-button") << int(Qt::Key_Backspace) << none << "";
+    QTest::newRow("ctrl-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << "";
+    QTest::newRow("alt-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("ctrl-return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    QTest::newRow("other-letter") << int(Qt::Key_C) << none << "";
+}
+
+// A key clicks exactly its button, whichever button has the focus, and leaves the focus there.
+// The next key, Backspace (no button), comes only after the click of the key before it.
+void TestCalculatorWindow::keysClickTheirButtons()
+{
+    QFETCH(int, qtKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, clicked);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton *each : window.findChildren<QPushButton *>())
+        clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
+    std::map<QString, int> expected;
+    for (const auto &[name, spy] : clicks)
+        expected[name] = 0;
+    if (!clicked.isEmpty()) {
+        QVERIFY(clicks.count(clicked));
+        ++expected[clicked];
+    }
+
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    pressKeyboardKey(focused, qtKey, modifiers);
+    pressKeyboardKey(focused, Qt::Key_Backspace, Qt::NoModifier);
+    for (const auto &[name, spy] : clicks)
+        QVERIFY2(spy->count() == expected[name], qPrintable(name));
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestCalculatorWindow::fastTypingGivesEveryKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("readout");
+
+    QTest::newRow("sum") << "8+2="
+                         << "10";
+    QTest::newRow("same-key-four-times") << "5555"
+                                         << "5555,";
+    QTest::newRow("chain-in-order") << "1+2*3="
+                                    << "9";
+    QTest::newRow("percent") << "5*3%="
+                             << "0,15";
+    QTest::newRow("backspace-edits") << "125\b3"
+                                     << "123,";
+    QTest::newRow("escape-clears") << "8+2\x1b"
+                                   << "0,";
+}
+
+// Keys typed with no pause between them each come as their own click, in order.
+void TestCalculatorWindow::fastTypingGivesEveryKey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, readout);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *focused = QApplication::focusWidget();
+
+    QTest::keyClicks(&window, typed);
+    QTRY_COMPARE(readoutText(window), readout);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(services.calls().isEmpty());
+}
+
+void TestCalculatorWindow::autoRepeatRepeatsTheKey()
+{
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget *focused = QApplication::focusWidget();
+    for (bool repeated : { false, true, true, true }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"), repeated);
+        QApplication::sendEvent(focused, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    QApplication::sendEvent(focused, &release);
+    QTRY_COMPARE(readoutText(window), QStringLiteral("9999,"));
+}
+
+// With a button held down by the mouse, Escape ends the press without a click, as it always has.
+void TestCalculatorWindow::escapeEndsAHeldPressUnclicked()
+{
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPushButton *five = button(window, QStringLiteral("Number(5)"));
+    QPushButton *cancel = button(window, QStringLiteral("Cancel"));
+    QVERIFY(five && cancel);
+    QTest::mouseClick(five, Qt::LeftButton);
+    QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
+
+    QTest::mousePress(five, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseRelease(five, Qt::LeftButton);
+    QCOMPARE(readoutText(window), QStringLiteral("5,"));
+    // Escape on its own clears.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(cancelClicks.count(), 1);
+    QCOMPARE(readoutText(window), QStringLiteral("0,"));
+}
+
+void TestCalculatorWindow::copyAndPaste_data()
+{
+    QTest::addColumn<int>("copyKey");
+    QTest::addColumn<int>("pasteKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("pasteModifiers");
+
+    QTest::newRow("ctrl-c-ctrl-v")
+        << int(Qt::Key_C) << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl-insert-shift-insert")
+        << int(Qt::Key_Insert) << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// The copy is the readout without its trailing separator, typed keys included however fast;
+// the paste shows the number as pi shows its own, and the next operator takes it.
+void TestCalculatorWindow::copyAndPaste()
+{
+    QFETCH(int, copyKey);
+    QFETCH(int, pasteKey);
+    QFETCH(Qt::KeyboardModifiers, pasteModifiers);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *focused = QApplication::focusWidget();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+
+    QTest::keyClicks(focused, QStringLiteral("12"));
+    QTest::keyClick(focused, Qt::Key(copyKey), Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("12"));
+    QCOMPARE(readoutText(window), QStringLiteral("12,"));
+
+    QTest::keyClicks(focused, QStringLiteral(",5"));
+    QTest::keyClick(focused, Qt::Key(copyKey), Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("12,5"));
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTRY_COMPARE(readoutText(window), QStringLiteral("0,"));
+    QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
+    QCOMPARE(readoutText(window), QStringLiteral("12,5"));
+    QTest::keyClicks(focused, QStringLiteral("+1="));
+    QTRY_COMPARE(readoutText(window), QStringLiteral("13,5"));
+
+    clipboard->setText(QStringLiteral(" 1.234,5\n"));
+    QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
+    QCOMPARE(readoutText(window), QStringLiteral("1234,5"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(services.calls().isEmpty());
+}
+
+void TestCalculatorWindow::pasteRefusesWhatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("clipboardText");
+    QTest::newRow("empty") << "";
+    QTest::newRow("sum") << "12+3";
+    QTest::newRow("words") << "OS: Linux 17.2";
+    QTest::newRow("beyond-double") << "1E+400";
+}
+
+// Nothing changes but a beep: the readout, and the operation going on.
+void TestCalculatorWindow::pasteRefusesWhatIsNoNumber()
+{
+    QFETCH(QString, clipboardText);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorWindow window(services);
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QGuiApplication::clipboard()->setText(clipboardText);
+
+    QTest::keyClicks(&window, QStringLiteral("8+25"));
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(readoutText(window), QStringLiteral("25,"));
+    QCOMPARE(services.calls(), QStringList { QStringLiteral("beep") });
+    // Still typing 25, still adding it to 8.
+    QTest::keyClicks(&window, QStringLiteral("\b="));
+    QTRY_COMPARE(readoutText(window), QStringLiteral("10"));
 }
 
 void TestCalculatorWindow::layout_data()
@@ -346,7 +614,9 @@ void TestCalculatorWindow::captionsFitTheirControls()
     const QFontMetrics readoutMetrics(readout->font());
     QVERIFY(readoutMetrics.height() <= readout->contentsRect().height());
     // The longest text pi gives still fits the readout's width.
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Pi")), Qt::LeftButton);
+    QPushButton *pi = button(window, QStringLiteral("Pi"));
+    QVERIFY(pi);
+    QTest::mouseClick(pi, Qt::LeftButton);
     QVERIFY(readoutMetrics.horizontalAdvance(readout->text()) < readout->contentsRect().width());
 }
 

@@ -66,6 +66,30 @@ void TestTimeTexts::writing_data()
         << "7:59" << 59;
     QTest::newRow("es-day-zero-is-time-alone") << Spanish << at(7, 1, 0, DayZero()) << "7:01:00"
                                                << "7:01" << 1;
+    // The locale's own words stay, quoted in its pattern or not; the time zone goes, before the
+    // time too; a two-digit year in the short date is widened.
+    QTest::newRow("fr-ca-quoted-words")
+        << QLocale(QStringLiteral("fr_CA")) << at(19, 45, 0) << "19 h 45 min 00 s"
+        << "19 h 45" << 45;
+    QTest::newRow("ja-unquoted-words")
+        << QLocale(QStringLiteral("ja_JP")) << at(19, 45, 0) << "19時45分00秒"
+        << "19:45" << 45;
+    QTest::newRow("zh-zone-first")
+        << QLocale(QStringLiteral("zh_CN")) << at(19, 45, 0) << "19:45:00"
+        << "19:45" << 45;
+    QTest::newRow("zh-hk-zone-in-brackets")
+        << QLocale(QStringLiteral("zh_HK")) << at(19, 5, 9) << "下午7:05:09"
+        << "下午7:05" << 5;
+    QTest::newRow("be-zone-after-comma")
+        << QLocale(QStringLiteral("be_BY")) << at(19, 5, 9) << "19:05:09"
+        << "19:05" << 5;
+    QTest::newRow("sq-zone-after-mark-and-comma")
+        << QLocale(QStringLiteral("sq_AL")) << at(19, 5, 9) << "7:05:09 E PASDITES"
+        << "7:05 E PASDITES" << 5;
+    QTest::newRow("de-two-digit-year-widened")
+        << QLocale(QStringLiteral("de_DE")) << at(19, 45, 0, QDate(2030, 1, 5))
+        << "05.01.2030 19:45:00"
+        << "19:45" << 45;
 }
 
 void TestTimeTexts::writing()
@@ -132,6 +156,22 @@ void TestTimeTexts::reading_data()
                                   << at(7, 30, 0, QDate(2030, 1, 5));
     QTest::newRow("es-before-day-zero")
         << Spanish << "1/1/1800 7:00" << true << at(7, 0, 0, QDate(1800, 1, 1));
+    // A month's name, long or short, with day and year; a year of three or four digits is the
+    // year wherever it stands.
+    QTest::newRow("es-short-month-name")
+        << Spanish << "5 dic. 2030" << true << at(0, 0, 0, QDate(2030, 12, 5));
+    QTest::newRow("es-month-name-year-first")
+        << Spanish << "2030 enero 5" << true << at(0, 0, 0, QDate(2030, 1, 5));
+    QTest::newRow("es-month-name-two-digit-year")
+        << Spanish << "5 enero 30" << true << at(0, 0, 0, QDate(1930, 1, 5));
+    QTest::newRow("en-short-month-name-time")
+        << American << "Jan 5, 2030 7:30 PM" << true << at(19, 30, 0, QDate(2030, 1, 5));
+    // A long date that names the weekday first and has the year before the day.
+    QTest::newRow("lv-year-before-day")
+        << QLocale(QStringLiteral("lv_LV")) << "30. gada 5. janvāris" << true
+        << at(0, 0, 0, QDate(1930, 1, 5));
+    QTest::newRow("en-time-before-date")
+        << American << "7:30 PM 1/5/30" << true << at(19, 30, 0, QDate(1930, 1, 5));
     // Not times.
     QTest::newRow("empty") << Spanish << "" << false << none;
     QTest::newRow("blank") << Spanish << "   " << false << none;
@@ -152,6 +192,13 @@ void TestTimeTexts::reading_data()
     QTest::newRow("year-beyond-range") << Spanish << "5/1/10000" << false << none;
     QTest::newRow("time-glued-to-date") << Spanish << "5/1/2030/7:30" << false << none;
     QTest::newRow("decimal-comma") << Spanish << "7,30" << false << none;
+    QTest::newRow("two-clocks") << Spanish << "7:30 8:30" << false << none;
+    QTest::newRow("hour-13-with-mark") << American << "13 PM" << false << none;
+    QTest::newRow("hour-with-mark-beside-date") << American << "7 PM 1/5/2030" << false << none;
+    QTest::newRow("two-month-names") << Spanish << "5 enero febrero 2030" << false << none;
+    QTest::newRow("month-name-and-three-numbers") << Spanish << "5 enero 2030 7" << false << none;
+    QTest::newRow("month-name-without-day") << Spanish << "diciembre 2030" << false << none;
+    QTest::newRow("weekday-without-date") << Spanish << "lunes 7:30" << false << none;
 }
 
 void TestTimeTexts::reading()

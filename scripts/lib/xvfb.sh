@@ -1,6 +1,12 @@
+# shellcheck shell=bash
 # Shared helpers for scripts that drive real windows under Xvfb. Source it, then call start_xvfb.
+# Register cleanups with on_exit (scripts/lib/on-exit.sh) rather than `trap … EXIT`, which would
+# leave the server running.
 
-# Starts Xvfb on a free display at 96 dpi and exports DISPLAY; the server ends with the script.
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
+
+# Starts Xvfb on a free display at 96 dpi and exports DISPLAY and XVFB_PID; the server ends with
+# the script.
 start_xvfb() {
     local display=99
     while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
@@ -11,7 +17,8 @@ start_xvfb() {
     Xvfb ":${display}" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":${display}"
-    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    # Waiting lets the server remove its lock and socket before the next script picks a display.
+    on_exit 'kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null'
     for _ in $(seq 50); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
@@ -56,4 +63,27 @@ wait_for_window_count() {
     done
     echo "expected $2 windows titled '$1', there are $(titled_windows "$1" | wc -l)" >&2
     return 1
+}
+
+# Waits up to $2 seconds for the script's child process $1 to end. Succeeds when it ended with
+# status 0; otherwise says on stderr that it still runs (it is left running) or how it ended.
+wait_for_exit() {
+    local pid=$1 seconds=$2 status=0
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "process $pid still runs after ${seconds}s" >&2
+        return 1
+    fi
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || echo "process $pid ended with status $status" >&2
+    return "$status"
+}
+
+# Asks window $1 to close as a window manager's close button does (WM_DELETE_WINDOW); a bare
+# server has no window manager to do it.
+close_window() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/close-window.py" "$1"
 }

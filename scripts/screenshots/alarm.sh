@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Starts the real alarm clock under Xvfb and saves docs/screenshots/alarm.png (the clock),
-# alarm-prompt.png (the clock with the alarm prompt) and alarm-font.png (the font chooser).
-# Usage: scripts/screenshots/alarm.sh [build folder, default build]
+# Starts the real alarm clock under Xvfb and saves alarm.png (the clock), alarm-prompt.png (the
+# clock with the alarm prompt) and alarm-font.png (the font chooser). The clock stands still at
+# 10:09:26, so the pictures change only when the window does.
+# Usage: scripts/screenshots/alarm.sh [build folder, default build] [output folder, default
+# docs/screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
+out=${2:-docs/screenshots}
 source scripts/lib/xvfb.sh
+source scripts/lib/fixed-clock.sh
 start_xvfb
+fixed_clock_env 10:09:26
 
 # Saves the part of the screen that holds windows $2... (plus a margin) to $1.
 capture_windows() {
@@ -25,13 +30,13 @@ capture_windows() {
 }
 
 # A Spanish desktop, as the window was laid out for.
-LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>/dev/null &
+env "${fixed_clock[@]}" LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>/dev/null &
 horiva=$!
-trap 'kill "$horiva" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 10)
 sleep 1.2
-mkdir -p docs/screenshots
-capture_window "$window" docs/screenshots/alarm.png
+mkdir -p "$out"
+capture_window "$window" "$out/alarm.png"
 
 height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
 xdotool mousemove --window "$window" 128 $((height - 5)) click 1
@@ -42,7 +47,7 @@ xdotool windowmove --sync "$prompt" $((X - 60)) $((Y + HEIGHT + 12))
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "7:30"
 sleep 0.5
-capture_windows docs/screenshots/alarm-prompt.png "$window" "$prompt"
+capture_windows "$out/alarm-prompt.png" "$window" "$prompt"
 # Cancel: an accepted time earlier than now would raise the alarm at once.
 xdotool key Escape
 sleep 0.5
@@ -51,7 +56,11 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+f
 chooser=$(wait_for_window Fuente 10)
 sleep 0.5
-capture_window "$chooser" docs/screenshots/alarm-font.png
+capture_window "$chooser" "$out/alarm-font.png"
 xdotool windowfocus --sync "$chooser"
 xdotool key Escape
-echo docs/screenshots/alarm.png docs/screenshots/alarm-prompt.png docs/screenshots/alarm-font.png
+# "&Salir": a program that ends normally lets libfaketime remove what it shared.
+xdotool windowfocus --sync "$window"
+xdotool key alt+s
+wait_for_exit "$horiva" 10
+echo "$out/alarm.png" "$out/alarm-prompt.png" "$out/alarm-font.png"

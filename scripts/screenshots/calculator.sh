@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
-# Starts the real calculator under Xvfb and saves its window to docs/screenshots/calculator.png.
-# Usage: scripts/screenshots/calculator.sh [build folder, default build]
+# Starts the real calculator under Xvfb and saves its window to calculator.png.
+# Usage: scripts/screenshots/calculator.sh [build folder, default build] [output folder, default
+# docs/screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
+out=${2:-docs/screenshots}
 source scripts/lib/xvfb.sh
+source scripts/lib/calculator.sh
 start_xvfb
 
 # A Spanish desktop, as the window was laid out for.
 LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Calculator" &
 calculator=$!
-trap 'kill "$calculator" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 10)
-# A short chain, 8 + 2 * 3 =, clicked at the buttons' centres (client pixels), so that the readout
-# shows a result rather than the opening "0,".
-for at in "64 56" "152 96" "64 136" "152 136" "104 136" "152 176"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $at click 1
-    sleep 0.1
-done
+# A short chain, 8 + 2 * 3 =, so that the readout shows a result rather than the opening "0,".
+click_calculator_keys "$window" 8 + 2 '*' 3 =
 sleep 0.5
-mkdir -p docs/screenshots
-capture_window "$window" docs/screenshots/calculator.png
-echo "docs/screenshots/calculator.png"
+mkdir -p "$out"
+capture_window "$window" "$out/calculator.png"
+echo "$out/calculator.png"

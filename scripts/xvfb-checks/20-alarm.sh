@@ -14,14 +14,13 @@ fail() {
     exit 1
 }
 
-
 echo "-- widget tests on xcb"
 "$build/tests/tst_alarmform" -platform xcb
 
 echo "-- the real program"
 LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &
 horiva=$!
-trap 'kill "$horiva" 2>/dev/null || true' EXIT
+on_exit 'kill "$horiva" 2>/dev/null'
 window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
 sleep 0.3
 
@@ -60,13 +59,5 @@ sleep 2
 # "&Salir" ends the program, with the alarm still set.
 xdotool windowfocus --sync "$window"
 xdotool key alt+s
-for _ in $(seq 50); do
-    kill -0 "$horiva" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$horiva" 2>/dev/null; then
-    fail "still running after Salir"
-fi
-wait "$horiva" || fail "ended with status $?"
-trap - EXIT
+wait_for_exit "$horiva" 5 || fail "did not end cleanly after Salir"
 echo "alarm: all checks passed"

@@ -3,56 +3,31 @@
 # c:\install\install.com and a stand-in notepad.exe early on PATH record how they were started.
 # Walks every transition: the viewer gets the licence file, the question is answered from the
 # keyboard, going back keeps the program running and asks again, "Instalar" twice starts the
-# copier twice, a copier that cannot start is reported, and a No or "Salir" ends the program. Needs DISPLAY (scripts/xvfb-checks.sh sets it).
+# copier twice, a copier that cannot start is reported, and a No or "Salir" ends the program.
+# Needs DISPLAY (scripts/xvfb-checks.sh sets it).
 # Usage: 30-setup.sh <build folder>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
 
 fixture=$(mktemp -d)
+on_exit 'rm -rf "$fixture"'
+make_wine_fixture "$fixture"
 drive="$fixture/prefix/dosdevices/c:"
-mkdir -p "$drive/install" "$fixture/bin"
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\n' >"$drive/install/EULA.TXT"
-cat >"$drive/install/install.com" <<SCRIPT
-#!/bin/sh
-echo "copier \$*" >>"$fixture/copier.log"
-SCRIPT
-cat >"$fixture/bin/notepad.exe" <<SCRIPT
-#!/bin/sh
-echo "\$*" >>"$fixture/viewer.log"
-SCRIPT
-chmod +x "$drive/install/install.com" "$fixture/bin/notepad.exe"
-touch "$fixture/copier.log" "$fixture/viewer.log"
-
-title="Instalación de Tarvel Vorda 1.0 Beta"
-WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8 \
-    "$build/bin/Instalación" 2>"$fixture/stderr.log" &
+env "${wizard_env[@]}" "$build/bin/Instalación" 2>"$fixture/stderr.log" &
 wizard=$!
-trap 'kill "$wizard" 2>/dev/null || true; rm -rf "$fixture"' EXIT
+on_exit 'kill "$wizard" 2>/dev/null'
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 # The wizard's windows on screen (pages and boxes all bear its title), oldest first.
-windows() { titled_windows "$title"; }
+windows() { titled_windows "$wizard_title"; }
 # Waits until exactly $1 of them are up and prints the newest.
-wait_for_count() { wait_for_window_count "$title" "$1" || fail "$2"; }
-# Clicks Command$2 of page $1 (buttons at twips 1080, 2160, 3720 by 2760, 73 x 25 pixels).
-click_button() {
-    local x
-    case $2 in 1) x=72 ;; 2) x=144 ;; 3) x=248 ;; esac
-    xdotool mousemove --window "$1" $((x + 36)) $((184 + 12)) click 1
-}
-# Waits until file $1 has $2 lines.
-wait_for_lines() {
-    for _ in $(seq 50); do
-        [ "$(wc -l <"$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "$(basename "$1") has $(wc -l <"$1") lines, expected $2"
-}
+wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }
 # Answers the box $1 from the keyboard: Return takes the default button, Tab Return the other.
 answer() {
     xdotool windowfocus --sync "$1"
@@ -61,9 +36,9 @@ answer() {
 }
 
 form1=$(wait_for_count 1 "welcome page")
-click_button "$form1" 2
+click_wizard_button "$form1" 2
 question=$(wait_for_count 2 "licence question over the welcome page")
-wait_for_lines "$fixture/viewer.log" 1
+wait_for_lines "$fixture/viewer.log" 1 || fail "the viewer was not started"
 [ "$(cat "$fixture/viewer.log")" = "$drive/install/EULA.TXT" ] \
     || fail "viewer started with '$(cat "$fixture/viewer.log")'"
 answer "$question" Return # Sí
@@ -71,57 +46,46 @@ form2=$(wait_for_count 1 "agreement page after Sí")
 [ "$form2" != "$form1" ] || fail "the welcome page is still up"
 
 # Back to the welcome page: the agreement page closes first, and the program goes on.
-click_button "$form2" 1
+click_wizard_button "$form2" 1
 form1=$(wait_for_count 1 "welcome page after going back")
 kill -0 "$wizard" 2>/dev/null || fail "the wizard ended on going back"
-click_button "$form1" 2
+click_wizard_button "$form1" 2
 question=$(wait_for_count 2 "licence question, second time")
-wait_for_lines "$fixture/viewer.log" 2
+wait_for_lines "$fixture/viewer.log" 2 || fail "the viewer was not started again"
 answer "$question" Return # Sí
 form2=$(wait_for_count 1 "agreement page, second time")
 
-click_button "$form2" 2
+click_wizard_button "$form2" 2
 form3=$(wait_for_count 1 "copy page")
 xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY \
     || fail "the copy page is not a utility window, so taskbars would list it"
-click_button "$form3" 2
+click_wizard_button "$form3" 2
 sleep 0.3
-click_button "$form3" 2
-wait_for_lines "$fixture/copier.log" 2
+click_wizard_button "$form3" 2
+wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
 [ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 2 ] || fail "copier log: $(cat "$fixture/copier.log")"
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after Instalar"
 
 # A copier that cannot start is reported, and the page stays.
 mv "$drive/install/install.com" "$drive/install/install.bak"
-click_button "$form3" 2
+click_wizard_button "$form3" 2
 warning=$(wait_for_count 2 "warning for a missing copier")
 answer "$warning" Return
 wait_for_count 1 "copy page after the warning" >/dev/null
 mv "$drive/install/install.bak" "$drive/install/install.com"
 
 # Back from the copy page: the licence opens again and the question comes again; No ends it.
-click_button "$form3" 1
+click_wizard_button "$form3" 1
 question=$(wait_for_count 1 "licence question after going back")
-wait_for_lines "$fixture/viewer.log" 3
+wait_for_lines "$fixture/viewer.log" 3 || fail "the viewer was not started after going back"
 answer "$question" Tab Return # No
-for _ in $(seq 50); do
-    kill -0 "$wizard" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$wizard" 2>/dev/null && fail "the wizard still runs after No"
-wait "$wizard" || fail "the wizard ended with status $?"
+wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after No"
 [ "$(wc -l <"$fixture/copier.log")" -eq 2 ] || fail "the copier ran again"
 
 # "Salir" ends the program at once.
-WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8 \
-    "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
+env "${wizard_env[@]}" "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
 wizard=$!
 form1=$(wait_for_count 1 "welcome page, second run")
-click_button "$form1" 3
-for _ in $(seq 50); do
-    kill -0 "$wizard" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$wizard" 2>/dev/null && fail "the wizard still runs after Salir"
-wait "$wizard" || fail "the wizard ended with status $? after Salir"
+click_wizard_button "$form1" 3
+wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after Salir"
 echo "setup wizard: viewer, question, back and forth, copier twice, warning, No and Salir as expected"

@@ -21,10 +21,17 @@ private slots:
     void walkThroughThePages();
     void frameCloseOfLastPageEndsProgram();
     void exitEndsProgram();
+    void keysWalkForwardFromTheFocus_data();
+    void keysWalkForwardFromTheFocus();
+    void returnPressesWhicheverButtonHasFocus();
+    void modifiedReturnDoesNothing_data();
+    void modifiedReturnDoesNothing();
 
 private:
     static QWidget *onlyVisibleWindow();
-    static void click(QWidget *page, const char *button);
+    // False when the page or its button is missing or the button is hidden: the caller checks.
+    [[nodiscard]] static bool click(QWidget *page, const char *button);
+    // Records a failure and returns; the caller stops when QTest::currentTestFailed().
     static void verifyHeadingFont(QWidget *page);
 };
 
@@ -51,12 +58,13 @@ QWidget *TestSetupWindows::onlyVisibleWindow()
     return visible.size() == 1 ? visible.first() : nullptr;
 }
 
-void TestSetupWindows::click(QWidget *page, const char *button)
+bool TestSetupWindows::click(QWidget *page, const char *button)
 {
-    auto *command = page->findChild<QPushButton *>(QLatin1String(button));
-    QVERIFY(command);
-    QVERIFY(command->isVisible());
+    auto *command = page ? page->findChild<QPushButton *>(QLatin1String(button)) : nullptr;
+    if (!command || !command->isVisible())
+        return false;
     QTest::mouseClick(command, Qt::LeftButton);
+    return true;
 }
 
 void TestSetupWindows::verifyHeadingFont(QWidget *page)
@@ -96,6 +104,8 @@ void TestSetupWindows::pagesLookAsLaidOut()
 
     QCOMPARE(form1->findChild<QLabel *>("Label1")->text(), QStringLiteral("¡Bienvenido!"));
     verifyHeadingFont(form1);
+    if (QTest::currentTestFailed())
+        return;
 
     auto *body = form1->findChild<QLabel *>("Label2");
     QVERIFY(body->wordWrap());
@@ -106,9 +116,19 @@ void TestSetupWindows::pagesLookAsLaidOut()
                              "instalación. Puede pulsar el botón salir en cualquier "
                              "momento de la instalación para cancelarla."));
 
-    click(form1, "Command2");
-    verifyHeadingFont(onlyVisibleWindow());
-    click(onlyVisibleWindow(), "Command2");
+    // The licence page holds its three buttons and nothing else.
+    QVERIFY(click(form1, "Command2"));
+    QWidget *form2 = onlyVisibleWindow();
+    QVERIFY(form2);
+    QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(form2->size(), QSize(330, 213));
+    QVERIFY(form2->findChildren<QLabel *>().isEmpty());
+    QCOMPARE(form2->findChild<QPushButton *>("Command1")->text(), QStringLiteral("< Atrás"));
+    QCOMPARE(form2->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Siguiente >"));
+    QCOMPARE(form2->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
+    QCOMPARE(form2->findChildren<QWidget *>().size(), 3);
+
+    QVERIFY(click(form2, "Command2"));
     QWidget *form3 = onlyVisibleWindow();
     QVERIFY(form3);
     QCOMPARE(form3->objectName(), QStringLiteral("Form3"));
@@ -120,6 +140,8 @@ void TestSetupWindows::pagesLookAsLaidOut()
     QCOMPARE(form3->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
     QCOMPARE(form3->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));
     verifyHeadingFont(form3);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form3->findChild<QLabel *>("Label2")->text().contains(
         QStringLiteral("en el directorio \"c:\\Vorda\". Recuerde")));
 }
@@ -140,20 +162,20 @@ void TestSetupWindows::walkThroughThePages()
                 visibleWhileAsked << widget->objectName();
         }
     });
-    click(onlyVisibleWindow(), "Command2");
+    QVERIFY(click(onlyVisibleWindow(), "Command2"));
     QCOMPARE(visibleWhileAsked, QStringList { "Form1" });
     const QPointer<QWidget> form2 = onlyVisibleWindow();
     QVERIFY(form2);
     QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
 
     // Agreement → copy, then "Instalar" twice.
-    click(form2, "Command2");
+    QVERIFY(click(form2, "Command2"));
     QWidget *form3 = onlyVisibleWindow();
     QVERIFY(form3);
     QCOMPARE(form3->objectName(), QStringLiteral("Form3"));
     services.takeCalls();
-    click(form3, "Command2");
-    click(form3, "Command2");
+    QVERIFY(click(form3, "Command2"));
+    QVERIFY(click(form3, "Command2"));
     QCOMPARE(services.takeCalls(),
         QStringList(2, QStringLiteral(R"(start: c:\install\install.com | 0)")));
     QCOMPARE(onlyVisibleWindow(), form3);
@@ -161,14 +183,14 @@ void TestSetupWindows::walkThroughThePages()
     QVERIFY(form2.isNull()); // a closed page is gone
 
     // Copy → agreement: a new page, and the licence question again.
-    click(form3, "Command1");
+    QVERIFY(click(form3, "Command1"));
     QWidget *secondForm2 = onlyVisibleWindow();
     QVERIFY(secondForm2);
     QCOMPARE(secondForm2->objectName(), QStringLiteral("Form2"));
     QCOMPARE(services.takeCalls().size(), 2); // the viewer and the question
 
     // Agreement → welcome, closing first: the program goes on.
-    click(secondForm2, "Command1");
+    QVERIFY(click(secondForm2, "Command1"));
     QWidget *form1 = onlyVisibleWindow();
     QVERIFY(form1);
     QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
@@ -183,7 +205,7 @@ void TestSetupWindows::frameCloseOfLastPageEndsProgram()
     QtPageWindows windows([&finished] { finished = true; });
     Wizard wizard(services, windows);
     wizard.start();
-    click(onlyVisibleWindow(), "Command2");
+    QVERIFY(click(onlyVisibleWindow(), "Command2"));
     QWidget *form2 = onlyVisibleWindow();
     QVERIFY(form2);
     QVERIFY(!finished);
@@ -198,8 +220,96 @@ void TestSetupWindows::exitEndsProgram()
     QtPageWindows windows([] {});
     Wizard wizard(services, windows);
     wizard.start();
-    click(onlyVisibleWindow(), "Command3");
+    QVERIFY(click(onlyVisibleWindow(), "Command3"));
     QCOMPARE(services.calls(), QStringList { "end" });
+}
+
+void TestSetupWindows::keysWalkForwardFromTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("return-as-space") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad-enter-as-space")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+void TestSetupWindows::keysWalkForwardFromTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    RecordingServices services;
+    QtPageWindows windows([] {});
+    Wizard wizard(services, windows);
+    wizard.start();
+
+    // Each page opens with the focus on its forward button; the key presses whatever has it.
+    for (const char *name : { "Form1", "Form2", "Form3" }) {
+        QWidget *page = onlyVisibleWindow();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QLatin1String(name));
+        QWidget *focus = page->focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), QStringLiteral("Command2"));
+        services.takeCalls();
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    }
+    QCOMPARE(services.takeCalls(), QStringList { R"(start: c:\install\install.com | 0)" });
+    QCOMPARE(onlyVisibleWindow()->objectName(), QStringLiteral("Form3"));
+}
+
+void TestSetupWindows::returnPressesWhicheverButtonHasFocus()
+{
+    RecordingServices services;
+    QtPageWindows windows([] {});
+    Wizard wizard(services, windows);
+    wizard.start();
+    QVERIFY(click(onlyVisibleWindow(), "Command2"));
+    QWidget *form2 = onlyVisibleWindow();
+    QVERIFY(form2);
+    auto *back = form2->findChild<QPushButton *>("Command1");
+    QVERIFY(back);
+    QTest::keyClick(back, Qt::Key_Return);
+    QWidget *form1 = onlyVisibleWindow();
+    QVERIFY(form1);
+    QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
+
+    services.takeCalls();
+    auto *exit = form1->findChild<QPushButton *>("Command3");
+    QVERIFY(exit);
+    QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(services.calls(), QStringList { "end" });
+}
+
+void TestSetupWindows::modifiedReturnDoesNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("ctrl-return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("alt-return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("shift-return") << int(Qt::Key_Return)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("ctrl-keypad-enter")
+        << int(Qt::Key_Enter) << (Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+void TestSetupWindows::modifiedReturnDoesNothing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    RecordingServices services;
+    QtPageWindows windows([] {});
+    Wizard wizard(services, windows);
+    wizard.start();
+    QWidget *form1 = onlyVisibleWindow();
+    QVERIFY(form1);
+    auto *next = form1->findChild<QPushButton *>("Command2");
+    QVERIFY(next);
+    QTest::keyClick(next, Qt::Key(key), modifiers);
+    QCOMPARE(onlyVisibleWindow(), form1);
+    QVERIFY(!next->isDown());
+    QVERIFY(services.calls().isEmpty());
 }
 
 QTEST_MAIN(TestSetupWindows)

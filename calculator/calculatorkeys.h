@@ -1,0 +1,17 @@
+#pragma once
+
+#include <Qt>
+#include <QString>
+
+class CalculatorEngine;
+
+// The calculator's keys by name, as calc-driver reads them: the captions "0" to "9", ".", "+",
+// "-", "*", "/", "=", "x^y", "%", "C", "CE", "x^2", "x^3", "1/x", the word "pi" for the pi key
+// and "bs" for Backspace (Retroceso, which has no button).
+
+// Runs the engine operation of the key named; false, with nothing done, for a name that is no key.
+bool pressKey(CalculatorEngine &engine, const QString &key);
+
+// The key a key of the keyboard stands for, by the names above; empty for none. Shift and the
+// keypad do not change a key; with Ctrl, Alt or Meta held no key is a calculator key.
+QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers);

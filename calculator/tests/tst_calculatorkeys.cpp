@@ -1,0 +1,77 @@
+#include "calculatorkeys.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+// The keyboard's keys as calculator keys. The window clicks the button of the key named (see its
+// tests); the names are those pressKey() takes, which the engine's tables use throughout.
+class TestCalculatorKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyForKeyboard_data();
+    void keyForKeyboard();
+};
+
+void TestCalculatorKeys::keyForKeyboard_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("key");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7";
+    QTest::newRow("zero") << int(Qt::Key_0) << none << "0";
+    QTest::newRow("nine-on-keypad") << int(Qt::Key_9) << keypad << "9";
+    QTest::newRow("period-is-decimal") << int(Qt::Key_Period) << none << ".";
+    QTest::newRow("comma-is-decimal") << int(Qt::Key_Comma) << none << ".";
+    QTest::newRow("keypad-decimal") << int(Qt::Key_Period) << keypad << ".";
+    QTest::newRow("keypad-separator") << int(Qt::Key_Comma) << keypad << ".";
+    QTest::newRow("plus-with-shift") << int(Qt::Key_Plus) << shift << "+";
+    QTest::newRow("keypad-plus") << int(Qt::Key_Plus) << keypad << "+";
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-";
+    QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << shift << "*";
+    QTest::newRow("small-x-multiplies") << int(Qt::Key_X) << none << "*";
+    QTest::newRow("capital-x-multiplies") << int(Qt::Key_X) << shift << "*";
+    QTest::newRow("keypad-slash") << int(Qt::Key_Slash) << keypad << "/";
+    QTest::newRow("return") << int(Qt::Key_Return) << none << "=";
+    QTest::newRow("keypad-enter") << int(Qt::Key_Enter) << keypad << "=";
+    QTest::newRow("equals") << int(Qt::Key_Equal) << none << "=";
+    QTest::newRow("percent") << int(Qt::Key_Percent) << shift << "%";
+    QTest::newRow("circumflex") << int(Qt::Key_AsciiCircum) << shift << "x^y";
+    QTest::newRow("dead-circumflex") << int(Qt::Key_Dead_Circumflex) << shift << "x^y";
+    QTest::newRow("q-squares") << int(Qt::Key_Q) << none << "x^2";
+    QTest::newRow("capital-r-inverts") << int(Qt::Key_R) << shift << "1/x";
+    QTest::newRow("p-is-pi") << int(Qt::Key_P) << none << "pi";
+    QTest::newRow("escape-clears") << int(Qt::Key_Escape) << none << "C";
+    QTest::newRow("delete-clears-entry") << int(Qt::Key_Delete) << none << "CE";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "bs";
+
+    // No key at all.
+    QTest::newRow("ctrl-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << "";
+    QTest::newRow("alt-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("meta-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
+    QTest::newRow("ctrl-keypad-enter")
+        << int(Qt::Key_Enter) << (Qt::ControlModifier | Qt::KeypadModifier) << "";
+    QTest::newRow("space-stays-with-focused-button") << int(Qt::Key_Space) << none << "";
+    QTest::newRow("cube-has-no-key") << int(Qt::Key_C) << none << "";
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << "";
+    QTest::newRow("insert") << int(Qt::Key_Insert) << shift << "";
+}
+
+void TestCalculatorKeys::keyForKeyboard()
+{
+    QFETCH(int, qtKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, key);
+    QCOMPARE(::keyForKeyboard(qtKey, modifiers), key);
+}
+
+QTEST_GUILESS_MAIN(TestCalculatorKeys)
+#include "tst_calculatorkeys.moc"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Horiva from the keyboard on a real X server: Return, keypad Enter and Space on the window open
+# the alarm prompt, as a click on the background does; Escape there cancels it; an alarm typed
+# after Return is raised; the menu keeps its access keys (Alt+F opens the font chooser, Alt+S
+# ends the program).
+# Usage: 21-alarm-keys.sh BUILD_FOLDER (DISPLAY already set).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+source scripts/lib/xvfb.sh
+
+fail() {
+    echo "alarm keys: $*" >&2
+    exit 1
+}
+
+# Presses $1 with the keyboard's focus on window $2.
+press_on() {
+    xdotool windowfocus --sync "$2"
+    xdotool key "$1"
+}
+
+LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
+horiva=$!
+trap 'kill "$horiva" 2>/dev/null || true' EXIT
+window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
+
+for key in Return KP_Enter space; do
+    press_on "$key" "$window"
+    prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "$key opened no prompt"
+    press_on Escape "$prompt"
+    wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+done
+
+# An alarm at 0:00:00, set from the keyboard alone, is reached at once.
+press_on Return "$window"
+prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "Return opened no prompt"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 50 "0:00"
+xdotool key Return
+box=$(wait_for_window Alarma 20) || fail "the alarm set from the keyboard was not raised"
+press_on Return "$box"
+wait_for_window_count Alarma 0 >/dev/null || fail "Return left the alarm's box open"
+
+press_on alt+f "$window"
+chooser=$(wait_for_window Fuente 20) || fail "Alt+F opened no font chooser"
+press_on Escape "$chooser"
+wait_for_window_count Fuente 0 >/dev/null || fail "Escape left the font chooser open"
+
+press_on alt+s "$window"
+for _ in $(seq 100); do
+    kill -0 "$horiva" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$horiva" 2>/dev/null && fail "still running 10 s after Alt+S"
+wait "$horiva" || fail "ended with status $?"
+trap - EXIT
+echo "alarm keys: all checks passed"

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Horiva keeps time while its alarm box is open. On a fake clock that runs ten times too fast
+# (libfaketime) and under a window manager (openbox, on an Xvfb server of this check's own, so
+# that no other check meets it): an alarm falls due while the window is minimised; the window is
+# marked as asking for attention; while the box stays open the caption follows the minute and,
+# the window restored, the time label goes on changing; the alarm is raised once.
+# Usage: 22-alarm-clock-runs.sh BUILD_FOLDER.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+source scripts/lib/xvfb.sh
+
+fail() {
+    echo "alarm clock: $*" >&2
+    exit 1
+}
+
+# Runs "$@" every tenth of a second until it succeeds; fails after $1 seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+caption_of() {
+    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+caption_is() { [ "$(caption_of "$1")" = "$2" ]; }
+is_minimised() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+asks_attention() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
+# The alarm's box, shown or not (minimising a window can hide the boxes it owns).
+alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
+box_is_open() { [ -n "$(alarm_boxes)" ]; }
+
+faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1 || true)
+[ -n "$faketime_library" ] || fail "libfaketime is missing (Debian package faketime)"
+
+start_xvfb
+openbox --sm-disable >/dev/null 2>&1 &
+window_manager=$!
+horiva=
+trap 'kill $horiva $window_manager $XVFB_PID 2>/dev/null || true' EXIT
+wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+    || fail "openbox did not start"
+
+# The clock starts at 12:56:30 and runs ten seconds a second: the alarm at 13:00 falls due some
+# 20 s after the start, and a minute then lasts 6 s.
+TZ=UTC LANG=es_ES.UTF-8 LC_ALL='' LD_PRELOAD="$faketime_library" \
+    FAKETIME='@2026-12-13 12:56:30 x10' "$build/bin/Horiva" &
+horiva=$!
+window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
+height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
+xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 50 "13:00"
+xdotool key Return
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "the prompt stayed open"
+
+xdotool windowminimize "$window"
+wait_until 20 is_minimised "$window" || fail "the window was not minimised"
+box_is_open && fail "the alarm came before the window was minimised: the clock ran too far"
+
+box=$(wait_for_window Alarma 60) || fail "the alarm was not raised"
+# Out of the way of the window, which lies in the middle of the screen like the box.
+xdotool windowmove "$box" 0 0
+wait_until 10 asks_attention "$window" || fail "the minimised window asks for no attention"
+echo "raised at $(caption_of "$window"), the window asking for attention"
+
+# Without ticks the caption would stand at 12:59, the minute before the alarm.
+wait_until 30 caption_is "$window" 13:01 || fail "the caption stopped at $(caption_of "$window")"
+box_is_open || fail "the box closed by itself"
+echo "the caption followed the minute to 13:01 while the box stood open"
+
+xdotool windowactivate "$window"
+wait_until 20 caption_is "$window" Horiva || fail "the window was not restored"
+# The label's text changes every 100 ms: a few pictures of the window must differ.
+pictures=$(mktemp -d)
+trap 'kill $horiva $window_manager $XVFB_PID 2>/dev/null || true; rm -rf "$pictures"' EXIT
+label_changes() {
+    import -window "$window" "$pictures/$(date +%s%N).png" 2>/dev/null || return 1
+    [ "$(md5sum "$pictures"/*.png | cut -d' ' -f1 | sort -u | wc -l)" -ge 3 ]
+}
+wait_until 20 label_changes || fail "the time label stood still while the box was open"
+box_is_open || fail "the box closed by itself"
+echo "the time label went on changing while the box stood open"
+
+xdotool windowactivate --sync "$box"
+xdotool key Return
+wait_for_window_count Alarma 0 >/dev/null || fail "Return left the box open"
+sleep 1 # ten seconds on the fake clock
+box_is_open && fail "the alarm was raised again after its box was closed"
+
+xdotool windowactivate --sync "$window"
+xdotool key alt+s
+wait_until 10 sh -c "! kill -0 $horiva 2>/dev/null" || fail "still running after Alt+S"
+wait "$horiva" || fail "ended with status $?"
+horiva=
+echo "alarm clock: all checks passed"
