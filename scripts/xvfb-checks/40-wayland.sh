@@ -27,11 +27,13 @@ weston_pid=
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 
 # Weston needs a runtime folder of its own; its socket is the Wayland display.
 export XDG_RUNTIME_DIR=$work/runtime
