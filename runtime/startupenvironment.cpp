@@ -4,6 +4,7 @@
 
 StartupEnvironment::StartupEnvironment()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Qt reads an empty QT_QPA_PLATFORM as no choice. Its own choice in a Wayland session is
     // Wayland, so the order is spelled out: the platforms are tried in turn until one connects.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -11,6 +12,7 @@ StartupEnvironment::StartupEnvironment()
         qputenv("QT_QPA_PLATFORM",
             qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
     }
+#endif
 
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
         return;

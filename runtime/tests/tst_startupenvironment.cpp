@@ -82,6 +82,9 @@ void TestStartupEnvironment::choosesPlatform_data()
 
 void TestStartupEnvironment::choosesPlatform()
 {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("X and Wayland are the platforms of Linux and the other Unix desktops only");
+#endif
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, userPlatform);
     QFETCH(QByteArray, platformAtStart);
