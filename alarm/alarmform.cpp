@@ -1,5 +1,6 @@
 #include "alarmform.h"
 
+#include "accessibility.h"
 #include "fontdialog.h"
 #include "twips.h"
 #include "windowicon.h"
@@ -18,13 +19,14 @@
 namespace {
 
 // The window's client area, below the menu bar; a press on it (not on the label) is a click on
-// the window's background.
+// the window's background. Screen readers see it as a button that does what a click does.
 class Background : public QWidget
 {
 public:
     explicit Background(std::function<void()> clicked)
         : m_clicked(std::move(clicked))
     {
+        Accessibility::makePressable(this, QStringLiteral("Fijar alarma"), [this] { m_clicked(); });
     }
 
 protected:
@@ -89,6 +91,9 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     // A fixed label: a large font is clipped, it never makes the label or the window grow.
     lblTime = new QLabel(background);
     lblTime->setObjectName(QStringLiteral("lblTime"));
+    // Screen readers say "Hora" and then the time (named before its first text, so that readers
+    // take it as a value).
+    lblTime->setAccessibleName(QStringLiteral("Hora"));
     lblTime->setGeometry(
         twipsToPixels(120), twipsToPixels(120), twipsToPixels(1695), twipsToPixels(435));
     // Fixed in size too, so that a new text (once a second) asks no relayout of its parent.
@@ -229,7 +234,7 @@ QString AlarmForm::timeLabelText() const
 
 void AlarmForm::setTimeLabelText(const QString &text)
 {
-    lblTime->setText(text);
+    Accessibility::setValueText(lblTime, text);
 }
 
 void AlarmForm::drawAttention()

@@ -108,6 +108,13 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     m_underline->setObjectName(QStringLiteral("underline"));
     m_colors->setObjectName(QStringLiteral("colors"));
     m_sample->setObjectName(QStringLiteral("sample"));
+    // Screen readers name each field and list by the label above it, without the colon; Qt alone
+    // names only a label's buddy, and with the colon.
+    m_families->setAccessibleName(QStringLiteral("Fuente"));
+    m_styles->setAccessibleName(QStringLiteral("Estilo de fuente"));
+    m_size->setAccessibleName(QStringLiteral("Tamaño"));
+    m_sizes->setAccessibleName(QStringLiteral("Tamaño"));
+    m_colors->setAccessibleName(QStringLiteral("Color"));
 
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"));
     m_accept->setDefault(true);
@@ -118,6 +125,8 @@ FontDialog::FontDialog(int flags, QWidget *parent)
     auto *familyField = new QLineEdit;
     auto *styleField = new QLineEdit;
     familyField->setObjectName(QStringLiteral("family"));
+    familyField->setAccessibleName(QStringLiteral("Fuente"));
+    styleField->setAccessibleName(QStringLiteral("Estilo de fuente"));
     styleField->setReadOnly(true);
     auto column = [](QLabel *label, QLineEdit *field, QListWidget *list) {
         auto *layout = new QVBoxLayout;

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "alarmform.h"
 #include "fontfallbacks.h"
 #include "menubarstyle.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
+    Accessibility::install();
     QApplication::setStyle(new MenuBarStyle);
 
     QtServices services;

@@ -1,5 +1,6 @@
 #include "calculatorwindow.h"
 
+#include "accessibility.h"
 #include "calculatorkeys.h"
 #include "numbertexts.h"
 #include "services.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +54,9 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
 
     m_readout = new QLabel(this);
     m_readout->setObjectName(QStringLiteral("Readout"));
+    // Screen readers say this name, then the value shown (named before its first text, so that
+    // readers take it as a value).
+    m_readout->setAccessibleName(QStringLiteral("Resultado"));
     m_readout->setGeometry(twipsRect(120, 105, 3720, 375));
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -171,12 +176,50 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     showReadout();
 }
 
+namespace {
+
+// What each button does and its key, for screen readers: the captions alone are read as "x^y",
+// "1/x" or "*".
+QString buttonDescription(const QString &name)
+{
+    static const QHash<QString, QString> descriptions {
+        { QStringLiteral("Number(0)"), QStringLiteral("Cifra 0 (tecla 0)") },
+        { QStringLiteral("Number(1)"), QStringLiteral("Cifra 1 (tecla 1)") },
+        { QStringLiteral("Number(2)"), QStringLiteral("Cifra 2 (tecla 2)") },
+        { QStringLiteral("Number(3)"), QStringLiteral("Cifra 3 (tecla 3)") },
+        { QStringLiteral("Number(4)"), QStringLiteral("Cifra 4 (tecla 4)") },
+        { QStringLiteral("Number(5)"), QStringLiteral("Cifra 5 (tecla 5)") },
+        { QStringLiteral("Number(6)"), QStringLiteral("Cifra 6 (tecla 6)") },
+        { QStringLiteral("Number(7)"), QStringLiteral("Cifra 7 (tecla 7)") },
+        { QStringLiteral("Number(8)"), QStringLiteral("Cifra 8 (tecla 8)") },
+        { QStringLiteral("Number(9)"), QStringLiteral("Cifra 9 (tecla 9)") },
+        { QStringLiteral("Decimal"), QStringLiteral("Separador decimal (teclas , y .)") },
+        { QStringLiteral("Operator(1)"), QStringLiteral("Sumar (tecla +)") },
+        { QStringLiteral("Operator(3)"), QStringLiteral("Restar (tecla -)") },
+        { QStringLiteral("Operator(2)"), QStringLiteral("Multiplicar (teclas * y X)") },
+        { QStringLiteral("Operator(0)"), QStringLiteral("Dividir (tecla /)") },
+        { QStringLiteral("Operator(4)"), QStringLiteral("Igual (teclas Intro y =)") },
+        { QStringLiteral("Operator(7)"), QStringLiteral("Potencia (tecla ^)") },
+        { QStringLiteral("Percent"), QStringLiteral("Porcentaje (tecla %)") },
+        { QStringLiteral("Cancel"), QStringLiteral("Borrar todo (tecla Esc)") },
+        { QStringLiteral("CancelEntry"), QStringLiteral("Borrar entrada (tecla Supr)") },
+        { QStringLiteral("Pi"), QStringLiteral("Número pi (tecla P)") },
+        { QStringLiteral("Cuadrado"), QStringLiteral("Cuadrado (tecla Q)") },
+        { QStringLiteral("Cubo"), QStringLiteral("Cubo") },
+        { QStringLiteral("Inverso"), QStringLiteral("Inverso (tecla R)") },
+    };
+    return descriptions.value(name);
+}
+
+} // namespace
+
 QPushButton *CalculatorWindow::addButton(
     const QString &name, const QString &caption, int leftTwips, int topTwips)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setAccessibleName(caption);
+    button->setAccessibleDescription(buttonDescription(name));
     button->setGeometry(twipsRect(leftTwips, topTwips, buttonTwips, buttonTwips));
     button->setFont(pointFont(QStringLiteral("Times New Roman"), 9.75));
     return button;
@@ -196,7 +239,7 @@ void CalculatorWindow::operatorClicked(int index)
 
 void CalculatorWindow::showReadout()
 {
-    m_readout->setText(m_engine.readout());
+    Accessibility::setValueText(m_readout, m_engine.readout());
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "calculatorwindow.h"
 #include "fontfallbacks.h"
 #include "qtservices.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
+    Accessibility::install();
 
     QtServices services;
     CalculatorWindow window(services);

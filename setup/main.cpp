@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "qtservices.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
+    Accessibility::install();
 
     QtServices services;
     QtPageWindows windows;

@@ -42,6 +42,10 @@ QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width
     QFont heading(QStringLiteral("NuptialScript"), 24, QFont::Bold, true);
     label->setFont(heading);
     label->setGeometry(twipsRect(left, top, width, height));
+    // Screen readers take a page's texts in the order of its children, where the buttons, made
+    // first, would come before the texts. Texts and buttons do not overlap, so moving the texts
+    // down the stacking order shows nothing.
+    label->stackUnder(button(1));
     return label;
 }
 
@@ -53,6 +57,8 @@ QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, i
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twipsRect(left, top, width, height));
+    // Before the buttons too, for screen readers (see addHeading).
+    label->stackUnder(button(1));
     return label;
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The three programs as a screen reader finds them, over the desktop's accessibility bus (AT-SPI):
+# every window a window named by its caption; the calculator's buttons named by their captions
+# and described with what they do and their key; the readout named "Resultado", its value read
+# and told after every button pressed and every key typed; Horiva's clock named "Hora" and its
+# background a button "Fijar alarma" whose press opens the alarm prompt; every field of the font
+# chooser named; the wizard's texts before its buttons.
+# Usage: 50-accessibility.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
+# own, with the accessibility bus started in it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+
+if [ "${2:-}" != in-session ]; then
+    exec dbus-run-session -- bash "$0" "$build" in-session
+fi
+
+source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
+
+fail() {
+    echo "accessibility: $*" >&2
+    exit 1
+}
+
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
+
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+on_exit "kill $! 2>/dev/null"
+# The accessibility bus is up once its launcher answers on the session bus.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 || fail "the accessibility bus did not start"
+
+# Debian's Python, which has pyatspi.
+probe() {
+    /usr/bin/python3 scripts/lib/atspi_probe.py "$@"
+}
+
+# Starts program $1 with the bridge to the accessibility bus on, and the environment given after
+# it (VAR=VALUE...); sets started to its process id, and ends it with the script.
+start() {
+    local program=$1
+    shift
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= "$@" "$build/bin/$program" \
+        >/dev/null 2>&1 &
+    started=$!
+    on_exit "kill $started 2>/dev/null"
+}
+
+status=0
+
+start Calculator
+probe calculator || status=1
+kill "$started" 2>/dev/null || true
+
+start Horiva
+probe horiva || status=1
+probe font-chooser || status=1
+kill "$started" 2>/dev/null || true
+
+# The wizard with a stand-in text viewer and licence, so that the licence question comes at once.
+fixture=$(mktemp -d)
+on_exit 'rm -rf "$fixture"'
+make_wine_fixture "$fixture"
+start Instalación "${wizard_env[@]}"
+if probe setup; then
+    wait_for_exit "$started" 10 || {
+        echo "accessibility: the wizard did not end on Salir" >&2
+        status=1
+    }
+else
+    status=1
+fi
+
+[ $status -eq 0 ] && echo "accessibility: all checks passed"
+exit $status
