@@ -68,7 +68,7 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
 {
     setObjectName(QStringLiteral("AlarmForm"));
     setWindowTitle(QStringLiteral("Reloj con alarma"));
-    setWindowIcon(windowIconFromPng(QStringLiteral(":/alarm/horiva.png")));
+    setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
     windowFont.setBold(true);

@@ -3,7 +3,9 @@
 #include "fontfallbacks.h"
 #include "menubarstyle.h"
 #include "qtservices.h"
+#include "qttranslations.h"
 #include "startupenvironment.h"
+#include "windowicon.h"
 
 #include <QApplication>
 
@@ -19,6 +21,10 @@ int main(int argc, char *argv[])
     // The application's name, not a display name: Qt would append a display name to every
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));
+    // The alarm's box, raised while the clock is minimised, stands alone and bears this icon.
+    QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
+    offerLargeWindowIcons();
+    installQtTranslations();
     installFontFallbacks();
     Accessibility::install();
     QApplication::setStyle(new MenuBarStyle);

@@ -6,11 +6,37 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 QString titleOrProgramName(const QString &title)
 {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+bool isOnScreen(const QWidget *window)
+{
+    return window && window->isVisible() && !window->isMinimized();
+}
+
+// The window a box belongs to, which it opens centred over and whose icon it bears: the active
+// one. With none active (the clock covered when its alarm comes, a page just opened that the
+// window manager has not activated yet) it is the program's open box or window on screen. A
+// minimised window is no parent, since its boxes would stay hidden with it: such a box stands
+// alone and bears the program's icon (QApplication::windowIcon).
+QWidget *boxParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (QWidget *modal = QApplication::activeModalWidget(); isOnScreen(modal))
+        return modal;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto window = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *widget) {
+        const Qt::WindowType type = widget->windowType();
+        return isOnScreen(widget) && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+    });
+    return window == windows.cend() ? nullptr : *window;
 }
 
 } // namespace
@@ -20,7 +46,7 @@ MessageAnswer QtServices::ShowMessage(
 {
     // The buttons are named here rather than left to Qt's translations, so that the boxes read
     // in Spanish whatever translations the machine has.
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(boxParent());
     box.setWindowTitle(titleOrProgramName(title));
     box.setText(prompt);
     box.setWindowModality(Qt::ApplicationModal);
@@ -43,7 +69,7 @@ MessageAnswer QtServices::ShowMessage(
 
 QString QtServices::AskText(const QString &prompt, const QString &title, const QString &initialText)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(boxParent());
     dialog.setWindowTitle(titleOrProgramName(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(initialText);

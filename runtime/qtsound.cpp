@@ -25,6 +25,22 @@ void QtServices::SoundBeep()
 
 namespace {
 
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
+
+// On a machine without a sound card, ALSA's library (under libcanberra) writes eight lines of
+// complaints to stderr for every sound it fails to play. Its own error handler is made silent:
+// it only ever reports ALSA's errors, and the programs use ALSA nowhere else. Done before
+// libcanberra loads its ALSA back-end, which then shares this copy of the library.
+void silenceAlsaErrors()
+{
+    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    QLibrary alsa(QStringLiteral("asound"), 2);
+    if (const auto setHandler
+        = reinterpret_cast<SetErrorHandler>(alsa.resolve("snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+}
+
 // libcanberra is loaded on the first beep rather than linked: a clock that never rings, and the
 // programs that never beep, do not pay for loading it and its codecs at start.
 struct CanberraApi
@@ -112,6 +128,7 @@ private:
             m_unavailable = true;
             return false;
         }
+        silenceAlsaErrors();
         if (m_api.contextCreate(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             m_unavailable = true;

@@ -4,6 +4,16 @@
 
 StartupEnvironment::StartupEnvironment()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt reads an empty QT_QPA_PLATFORM as no choice. Its own choice in a Wayland session is
+    // Wayland, so the order is spelled out: the platforms are tried in turn until one connects.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        save("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
+    }
+#endif
+
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
         return;
     // The variables Qt reads to tell the desktop, in its own order of preference.

@@ -15,6 +15,11 @@
 // theme integration before the first window (on GNOME or Xfce the GTK one, with GTK and GL
 // behind it, some 70 MB and 150 ms) for dialogs and colours these programs do not use. A theme
 // the user chose with QT_QPA_PLATFORMTHEME is left alone.
+//
+// It also puts X first wherever there is an X display (XWayland in a Wayland session): on
+// Wayland a window cannot open at a place of its own choosing nor learn that it is minimised,
+// which the calculator and the clock rely on. Without an X display the programs run on Wayland.
+// A platform the user chose with QT_QPA_PLATFORM is left alone.
 class StartupEnvironment
 {
 public:

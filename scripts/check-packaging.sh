@@ -45,7 +45,8 @@ if [ "$packaged" != "$(LC_ALL=C sort <<<"$expected")" ]; then
     exit 1
 fi
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 fonts-urw-base35; do
+for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 fonts-urw-base35 \
+    qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 

@@ -15,7 +15,7 @@ WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
 {
     setObjectName(pageName(page));
     setWindowTitle(Wizard::Title);
-    setWindowIcon(windowIconFromPng(QStringLiteral(":/icons/setup.png")));
+    setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/setup")));
     // The pages were laid out for this face and size; the texts are wrapped to fit them.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 

@@ -1,0 +1,48 @@
+#include "qttranslations.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+void loadQtTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(
+            QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// Loads the translations as the first context menu is asked for, before the widget that is
+// asked makes its menu, then steps aside.
+class FirstContextMenu : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ContextMenu && !m_loaded) {
+            m_loaded = true;
+            loadQtTranslations();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool m_loaded = false;
+};
+
+} // namespace
+
+void installQtTranslations()
+{
+    QCoreApplication::instance()->installEventFilter(
+        new FirstContextMenu(QCoreApplication::instance()));
+}

@@ -1,0 +1,119 @@
+#include "qtservices.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <QtTest>
+
+#include <functional>
+
+// Which window the real message and input boxes belong to, and so which icon they bear, when
+// the program's window is not the active one: the alarm comes while the clock is covered or
+// minimised, a question comes on a page the window manager has not activated yet.
+class TestQtServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void boxBelongsToTheWindowOnScreen_data();
+    void boxBelongsToTheWindowOnScreen();
+    void boxOfAMinimisedProgramBearsItsIcon_data();
+    void boxOfAMinimisedProgramBearsItsIcon();
+
+private:
+    struct OpenBox
+    {
+        QWidget *parent = nullptr;
+        qint64 iconKey = 0;
+    };
+    // Opens the box through the real service and notes what it belongs to before closing it.
+    static OpenBox openBox(const QString &kind);
+
+    QIcon m_programIcon;
+};
+
+namespace {
+
+QIcon plainIcon(Qt::GlobalColor colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TestQtServices::initTestCase()
+{
+    m_programIcon = plainIcon(Qt::red);
+    QApplication::setWindowIcon(m_programIcon);
+}
+
+void TestQtServices::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+TestQtServices::OpenBox TestQtServices::openBox(const QString &kind)
+{
+    OpenBox seen;
+    QTimer::singleShot(0, qApp, [&seen] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.parent = box->parentWidget();
+        seen.iconKey = box->windowIcon().cacheKey();
+        box->reject();
+    });
+    QtServices services;
+    if (kind == QLatin1String("message"))
+        services.ShowMessage(QStringLiteral("La hora no es válida."), MessageStyle::Ok);
+    else
+        services.AskText(QStringLiteral("Hora"), QStringLiteral("Alarma de Horiva"), QString());
+    return seen;
+}
+
+void TestQtServices::boxBelongsToTheWindowOnScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message-box") << QStringLiteral("message");
+    QTest::newRow("input-box") << QStringLiteral("input");
+}
+
+void TestQtServices::boxBelongsToTheWindowOnScreen()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.setWindowIcon(plainIcon(Qt::blue));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Another program's window has the focus.
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!QApplication::activeWindow());
+
+    const OpenBox box = openBox(kind);
+    QCOMPARE(box.parent, &window);
+    QCOMPARE(box.iconKey, window.windowIcon().cacheKey());
+}
+
+void TestQtServices::boxOfAMinimisedProgramBearsItsIcon_data()
+{
+    boxBelongsToTheWindowOnScreen_data();
+}
+
+void TestQtServices::boxOfAMinimisedProgramBearsItsIcon()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.setWindowIcon(plainIcon(Qt::blue));
+    window.showMinimized();
+
+    const OpenBox box = openBox(kind);
+    QCOMPARE(box.parent, nullptr);
+    QCOMPARE(box.iconKey, m_programIcon.cacheKey());
+}
+
+QTEST_MAIN(TestQtServices)
+#include "tst_qtservices.moc"

@@ -1,0 +1,120 @@
+#include "windowicon.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The window icon offers the classic 32-pixel picture as a window is made and every size its
+// artwork comes in once the window is on screen, and hands out the picture drawn for a size rather
+// than a rescaled one.
+class TestWindowIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void offersClassicSizeAsWindowIsMade();
+    void offersEverySizeOnceWindowIsShown_data();
+    void offersEverySizeOnceWindowIsShown();
+    void picksThePictureDrawnForTheSize_data();
+    void picksThePictureDrawnForTheSize();
+    void noArtworkIsNoIcon();
+
+private:
+    QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
+
+    QTemporaryDir m_folder;
+    QIcon m_everySize; // the icon at every size, as a shown window hands it over
+};
+
+namespace {
+
+// Each size is drawn in a colour of its own, so a test sees which file a picture came from.
+const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32, qRgb(0, 128, 0) },
+    { 64, qRgb(0, 0, 255) }, { 256, qRgb(128, 128, 0) } };
+
+} // namespace
+
+void TestWindowIcon::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    offerLargeWindowIcons();
+    for (const auto &[side, colour] : fixtureSizes) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        QVERIFY(image.save(stem() + QStringLiteral("-%1.png").arg(side), "png"));
+    }
+}
+
+void TestWindowIcon::offersClassicSizeAsWindowIsMade()
+{
+    const QIcon icon = windowIconFromPngs(stem());
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(32, 32) }));
+}
+
+void TestWindowIcon::offersEverySizeOnceWindowIsShown_data()
+{
+    QTest::addColumn<bool>("ownIcon");
+    QTest::newRow("window-with-its-own-icon") << true;
+    QTest::newRow("window-bearing-the-programs-icon") << false;
+}
+
+void TestWindowIcon::offersEverySizeOnceWindowIsShown()
+{
+    QFETCH(bool, ownIcon);
+    const QIcon programIcon = QApplication::windowIcon();
+    QApplication::setWindowIcon(ownIcon ? QIcon() : windowIconFromPngs(stem()));
+    QWidget window;
+    if (ownIcon)
+        window.setWindowIcon(windowIconFromPngs(stem()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QSize> everySize = { QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) };
+    QTRY_COMPARE(window.windowHandle()->icon().availableSizes(), everySize);
+    m_everySize = window.windowHandle()->icon();
+    QApplication::setWindowIcon(programIcon);
+}
+
+void TestWindowIcon::picksThePictureDrawnForTheSize_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QRgb>("colour");
+
+    QTest::newRow("exact-size-is-its-own-picture") << 32 << 1.0 << 32 << qRgb(0, 128, 0);
+    QTest::newRow("smallest-size-exact") << 16 << 1.0 << 16 << qRgb(255, 0, 0);
+    QTest::newRow("between-sizes-scales-the-next-larger-down")
+        << 48 << 1.0 << 48 << qRgb(0, 0, 255);
+    QTest::newRow("largest-size-exact") << 256 << 1.0 << 256 << qRgb(128, 128, 0);
+    QTest::newRow("beyond-the-largest-is-never-scaled-up")
+        << 512 << 1.0 << 256 << qRgb(128, 128, 0);
+    QTest::newRow("below-the-smallest-scales-it-down") << 8 << 1.0 << 8 << qRgb(255, 0, 0);
+    QTest::newRow("double-scale-takes-the-larger-picture") << 32 << 2.0 << 64 << qRgb(0, 0, 255);
+    QTest::newRow("double-scale-of-the-smallest") << 16 << 2.0 << 32 << qRgb(0, 128, 0);
+}
+
+void TestWindowIcon::picksThePictureDrawnForTheSize()
+{
+    QFETCH(int, asked);
+    QFETCH(qreal, scale);
+    QFETCH(int, side);
+    QFETCH(QRgb, colour);
+    QVERIFY(!m_everySize.isNull());
+    const QImage picture = m_everySize.pixmap(QSize(asked, asked), scale).toImage();
+    QCOMPARE(picture.size(), QSize(side, side));
+    QCOMPARE(picture.pixel(side / 2, side / 2), colour);
+}
+
+void TestWindowIcon::noArtworkIsNoIcon()
+{
+    QVERIFY(windowIconFromPngs(m_folder.filePath(QStringLiteral("missing"))).isNull());
+}
+
+QTEST_MAIN(TestWindowIcon)
+#include "tst_windowicon.moc"
