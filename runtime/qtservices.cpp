@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTime>
 
 #include <algorithm>
@@ -39,6 +41,47 @@ QWidget *boxParent()
     return window == windows.cend() ? nullptr : *window;
 }
 
+// Centres a box over its parent as it is first shown, before it is on screen. Qt's own placement
+// computes where the box's frame belongs and then hands that place over as the client's, so on
+// X11 the box lands a title bar higher than centred. Here the client is placed, inside a frame
+// taken to be like its parent's, as the window manager draws much the same one.
+void centreOverParent(QWidget &box)
+{
+    const QWidget *parent = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    if (!parent)
+        return;
+    const QRect client = parent->geometry();
+    const QRect frame = parent->frameGeometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    QRect boxFrame = QRect(QPoint(), box.size()).marginsAdded(frameMargins);
+    boxFrame.moveCenter(frame.center());
+    if (const QScreen *screen = parent->screen()) {
+        const QRect available = screen->availableGeometry();
+        boxFrame.moveRight(std::min(boxFrame.right(), available.right()));
+        boxFrame.moveBottom(std::min(boxFrame.bottom(), available.bottom()));
+        boxFrame.moveLeft(std::max(boxFrame.left(), available.left()));
+        boxFrame.moveTop(std::max(boxFrame.top(), available.top()));
+    }
+    box.move(boxFrame.marginsRemoved(frameMargins).topLeft());
+}
+
+// A box centred over its parent: its size is final once its own show event has run, and the
+// window is not on screen until that event returns.
+template<class Box> class Centred : public Box
+{
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Box::showEvent(event);
+        if (!event->spontaneous())
+            centreOverParent(*this);
+    }
+};
+
 } // namespace
 
 MessageAnswer QtServices::ShowMessage(
@@ -46,7 +89,7 @@ MessageAnswer QtServices::ShowMessage(
 {
     // The buttons are named here rather than left to Qt's translations, so that the boxes read
     // in Spanish whatever translations the machine has.
-    QMessageBox box(boxParent());
+    Centred<QMessageBox> box(boxParent());
     box.setWindowTitle(titleOrProgramName(title));
     box.setText(prompt);
     box.setWindowModality(Qt::ApplicationModal);
@@ -69,7 +112,7 @@ MessageAnswer QtServices::ShowMessage(
 
 QString QtServices::AskText(const QString &prompt, const QString &title, const QString &initialText)
 {
-    QInputDialog dialog(boxParent());
+    Centred<QInputDialog> dialog(boxParent());
     dialog.setWindowTitle(titleOrProgramName(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(initialText);
