@@ -62,19 +62,10 @@ xwindow() { /usr/bin/python3 scripts/lib/xwindow.py "$@"; }
 prop() { xwindow props "$1" 2>/dev/null | sed -n "s/^$2=//p"; }
 # Whether property $2 of window $1 matches the extended regular expression $3.
 prop_matches() { [[ "$(prop "$1" "$2")" =~ $3 ]]; }
-# Runs "$@" every tenth of a second until it succeeds; gives up after $1 seconds.
-poll() {
-    local seconds=$1 deadline
-    shift
-    deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 # Waits until property $2 of window $1 matches $3; complains with $4 and what is there if not.
 expect_prop() {
-    poll 20 prop_matches "$1" "$2" "$3" || complain "$4 ($2 of window $1: '$(prop "$1" "$2")')"
+    wait_until 20 prop_matches "$1" "$2" "$3" \
+        || complain "$4 ($2 of window $1: '$(prop "$1" "$2")')"
 }
 # The first window on screen titled $1 that is none of the windows $2... (titles are read from
 # _NET_WM_NAME: WM_NAME is in the program's locale, which this machine may not have).
@@ -91,16 +82,10 @@ other_titled_window() {
     return 1
 }
 # Waits for a visible window titled $1 that is none of the windows $2... and prints it.
-wait_for_new_window() {
-    local deadline=$((SECONDS + 20))
-    until other_titled_window "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+wait_for_new_window() { wait_until 20 other_titled_window "$@"; }
 # Waits until window $1 ($2 names it) is framed and shown by the window manager.
 wait_managed() {
-    poll 20 prop_matches "$1" frame_extents '^[0-9]+ [0-9]+ [0-9]+ [0-9]+$' \
+    wait_until 20 prop_matches "$1" frame_extents '^[0-9]+ [0-9]+ [0-9]+ [0-9]+$' \
         || fail "$2 got no frame"
     expect_prop "$1" wm_state '^Normal$' "$2 is not shown as a normal window"
 }
@@ -139,12 +124,11 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Makes window $1 the active one, as a click on it would, and waits until it is.
 activate() {
     xdotool windowactivate "$1" 2>/dev/null || true
-    poll 20 is_active "$1" || fail "window $1 did not become active"
+    wait_until 20 is_active "$1" || fail "window $1 did not become active"
 }
-is_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Waits for program $1 ($2 names it) to end, and complains unless it ends with status 0.
 expect_ended() {
-    poll 20 is_gone "$1" || fail "$2 still runs"
+    wait_until 20 process_ended "$1" || fail "$2 still runs"
     local status=0
     wait "$1" || status=$?
     [ "$status" = 0 ] || complain "$2 ended with status $status"
@@ -203,7 +187,7 @@ check_box() {
         "$(frame_text "$box"), the window's $(frame_text "$parent")"
     title=$(prop "$box" title)
     expected=$(printf '%s\n' "$@" | sort | paste -sd ' ')
-    poll 20 buttons_are "$pid" "$title" "$expected" \
+    wait_until 20 buttons_are "$pid" "$title" "$expected" \
         || complain "$what has the buttons '$(box_buttons "$pid" "$title")', not '$expected'"
 }
 # Whether window $1 is closed: hidden or gone.
@@ -212,7 +196,7 @@ is_closed() { ! prop_matches "$1" viewable '^yes$'; }
 answer_box() {
     activate "$1"
     xdotool key "$2"
-    poll 20 is_closed "$1" || fail "box $1 stayed open after $2"
+    wait_until 20 is_closed "$1" || fail "box $1 stayed open after $2"
 }
 
 echo "-- Calculadora"
@@ -244,7 +228,8 @@ expect_decorations "$window" "the calculator's frame" "title minimise" maximise
 # frame's bottom-right corner and with Alt and the right button, followed by a move back, which
 # shows that the drags before it have been handled.
 xwindow configure "$window" 300 200 400 300
-poll 20 frame_at "$window" 300 200 || fail "a request to move and resize the calculator was lost"
+wait_until 20 frame_at "$window" 300 200 \
+    || fail "a request to move and resize the calculator was lost"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -257,7 +242,7 @@ xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt 
     mousedown 3 sleep 0.2 mousemove $((CLIENT_X + 240)) $((CLIENT_Y + 180)) sleep 0.2 \
     mousemove $((CLIENT_X + 280)) $((CLIENT_Y + 210)) sleep 0.2 mouseup 3 keyup alt
 xwindow configure "$window" 172 99
-poll 20 frame_at "$window" 172 99 || fail "a request to move the calculator back was lost"
+wait_until 20 frame_at "$window" 172 99 || fail "a request to move the calculator back was lost"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -274,15 +259,13 @@ expect_ended "$calculator" "Calculadora, closed by its frame's close button,"
 echo "-- Horiva"
 # A fake clock that stands still at the time written in $work/clock until it is written again;
 # the timers run on the real monotonic clock, so the program ticks as usual.
-fixed_clock_env 12:59:30 || fail "no fake clock"
-# The fixed clock's environment, with the time read from the file instead.
-clock_env=("${fixed_clock[@]/#FAKETIME=*/FAKETIME_TIMESTAMP_FILE=$work/clock}" FAKETIME_NO_CACHE=1)
+settable_clock_env "$work/clock" || fail "no fake clock"
 set_clock() {
     echo "2026-12-13 $1" >"$work/clock.new"
     mv "$work/clock.new" "$work/clock"
 }
 set_clock 12:59:30
-env "${clock_env[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
+env "${settable_clock[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
 horiva=$!
 programs+=("$horiva")
 on_exit 'remove_fixed_clock_leftovers "$horiva"'
@@ -322,7 +305,7 @@ open_prompt
 activate "$prompt"
 xdotool type --delay 50 "13:01"
 xdotool key Return
-poll 20 is_closed "$prompt" || fail "the prompt did not close on Return"
+wait_until 20 is_closed "$prompt" || fail "the prompt did not close on Return"
 xwindow minimise "$window"
 expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised a second time"
 expect_prop "$window" title '^13:00$' "the minimised caption does not show the time"
@@ -332,15 +315,15 @@ wait_managed "$box" "the alarm's box"
 expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "the alarm's box is not modal"
 expect_same_icon "$box" "$window" "the alarm's box"
 is_on_top() { [ "$(xwindow stacking | tail -n 1)" = "$1" ]; }
-poll 20 is_on_top "$box" \
+wait_until 20 is_on_top "$box" \
     || complain "the alarm's box is not on top: $(xwindow stacking | paste -sd ' ')"
-poll 20 buttons_are "$horiva" Alarma Aceptar \
+wait_until 20 buttons_are "$horiva" Alarma Aceptar \
     || complain "the alarm's box has the buttons '$(box_buttons "$horiva" Alarma)', not 'Aceptar'"
 # Urgent: the urgency hint, or the window manager's mark for a window that asks for attention.
 is_urgent() {
     prop_matches "$1" urgent '^yes$' || prop_matches "$1" net_wm_state DEMANDS_ATTENTION
 }
-poll 20 is_urgent "$window" || complain "Horiva is not marked urgent while its alarm is up" \
+wait_until 20 is_urgent "$window" || complain "Horiva is not marked urgent while its alarm is up" \
     "(WM_HINTS urgency '$(prop "$window" urgent)', _NET_WM_STATE '$(prop "$window" net_wm_state)')"
 answer_box "$box" Return
 

@@ -10,14 +10,19 @@ start_openbox() {
     openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$log" 2>&1 &
     OPENBOX_PID=$!
     on_exit 'kill "$OPENBOX_PID" 2>/dev/null && wait "$OPENBOX_PID" 2>/dev/null'
-    for _ in $(seq 200); do
-        # The window manager announces itself on the root window once it holds the screen.
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
-        fi
-        kill -0 "$OPENBOX_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    if wait_until 20 openbox_settled && window_manager_runs; then
+        return 0
+    fi
     echo "openbox did not start" >&2
     return 1
+}
+
+# Whether a window manager holds the screen: it announces itself on the root window.
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Whether openbox holds the screen or has given up.
+openbox_settled() {
+    window_manager_runs || ! kill -0 "$OPENBOX_PID" 2>/dev/null
 }

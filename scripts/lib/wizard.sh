@@ -21,12 +21,14 @@ make_wine_fixture() {
     wizard_env=(WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8)
 }
 
+# Whether file $1 has at least $2 lines.
+has_lines() {
+    [ "$(wc -l <"$1")" -ge "$2" ]
+}
+
 # Waits up to 10 seconds until file $1 (a stand-in's log) has at least $2 lines.
 wait_for_lines() {
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
+    wait_until 10 has_lines "$1" "$2" && return 0
     echo "$(basename "$1") has $(wc -l <"$1") lines, expected $2" >&2
     return 1
 }

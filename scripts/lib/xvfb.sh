@@ -4,6 +4,7 @@
 # leave the server running.
 
 source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # Starts Xvfb on a free display at 96 dpi and exports DISPLAY and XVFB_PID; the server ends with
 # the script.
@@ -19,25 +20,15 @@ start_xvfb() {
     export DISPLAY=":${display}"
     # Waiting lets the server remove its lock and socket before the next script picks a display.
     on_exit 'kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null'
-    for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
+    wait_until 5 xdpyinfo >/dev/null 2>&1 && return 0
     echo "Xvfb did not start" >&2
     return 1
 }
 
 # Prints the id of the first visible window whose title is exactly $1, waiting up to $2 seconds.
 wait_for_window() {
-    local title=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
+    local title=$1 seconds=${2:-10}
+    wait_until "$seconds" first_titled_window "$title" && return 0
     echo "no window titled '$title' after ${seconds}s" >&2
     return 1
 }
@@ -52,34 +43,51 @@ titled_windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
+# Prints the first visible window titled exactly $1; fails when there is none.
+first_titled_window() {
+    local id
+    id=$(titled_windows "$1" | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
+# Whether exactly $2 visible windows are titled $1.
+window_count_is() {
+    [ "$(titled_windows "$1" | wc -l)" -eq "$2" ]
+}
+
 # Waits up to 10 seconds until exactly $2 visible windows are titled $1; prints the newest.
 wait_for_window_count() {
-    for _ in $(seq 100); do
-        if [ "$(titled_windows "$1" | wc -l)" -eq "$2" ]; then
-            titled_windows "$1" | tail -n 1
-            return 0
-        fi
-        sleep 0.1
-    done
+    if wait_until 10 window_count_is "$1" "$2"; then
+        titled_windows "$1" | tail -n 1
+        return 0
+    fi
     echo "expected $2 windows titled '$1', there are $(titled_windows "$1" | wc -l)" >&2
     return 1
+}
+
+# Gives window $1 the keyboard focus and presses the keys $2... in turn, as a user types them.
+press_keys() {
+    xdotool windowfocus --sync "$1"
+    shift
+    xdotool key --delay 100 "$@"
 }
 
 # Waits up to $2 seconds for the script's child process $1 to end. Succeeds when it ended with
 # status 0; otherwise says on stderr that it still runs (it is left running) or how it ended.
 wait_for_exit() {
     local pid=$1 seconds=$2 status=0
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_until "$seconds" process_ended "$pid"; then
         echo "process $pid still runs after ${seconds}s" >&2
         return 1
     fi
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || echo "process $pid ended with status $status" >&2
     return "$status"
+}
+
+# Whether process $1 has ended.
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # Asks window $1 to close as a window manager's close button does (WM_DELETE_WINDOW); a bare

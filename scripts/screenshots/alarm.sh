@@ -52,15 +52,12 @@ capture_windows "$out/alarm-prompt.png" "$window" "$prompt"
 xdotool key Escape
 sleep 0.5
 
-xdotool windowfocus --sync "$window"
-xdotool key alt+f
+press_keys "$window" alt+f
 chooser=$(wait_for_window Fuente 10)
 sleep 0.5
 capture_window "$chooser" "$out/alarm-font.png"
-xdotool windowfocus --sync "$chooser"
-xdotool key Escape
+press_keys "$chooser" Escape
 # "&Salir": a program that ends normally lets libfaketime remove what it shared.
-xdotool windowfocus --sync "$window"
-xdotool key alt+s
+press_keys "$window" alt+s
 wait_for_exit "$horiva" 10
 echo "$out/alarm.png" "$out/alarm-prompt.png" "$out/alarm-font.png"

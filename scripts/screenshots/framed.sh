@@ -29,18 +29,16 @@ export LANG=C.UTF-8 LC_ALL=
 spanish=(env LANG=es_ES.UTF-8)
 xwindow() { /usr/bin/python3 scripts/lib/xwindow.py "$@"; }
 
+# Prints the window titled $1 once it is framed and shown; fails before.
+framed_window() {
+    local id
+    id=$(xwindow find "$1" | head -n 1)
+    [ -n "$id" ] && xwindow props "$id" | grep -x 'frame_extents=[0-9]* [0-9]* [0-9]* [0-9]*' >/dev/null &&
+        echo "$id"
+}
 # Waits for the window titled $1 to be framed and shown, and prints it.
 wait_framed() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xwindow find "$1" | head -n 1)
-        if [ -n "$id" ] && xwindow props "$id" \
-            | grep -x 'frame_extents=[0-9]* [0-9]* [0-9]* [0-9]*' >/dev/null; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
+    wait_until 20 framed_window "$1" && return 0
     echo "no framed window titled '$1'" >&2
     return 1
 }
@@ -51,18 +49,14 @@ frame_pixels() {
     eval "$(xwindow geometry "$1")"
     import -window root -crop "${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y" +repage ppm:-
 }
-# Saves window $1 in its frame to $2, active as when in use, once what is drawn has settled (the
-# same twice running).
+# A checksum of what window $1's frame shows.
+frame_checksum() {
+    frame_pixels "$1" | md5sum
+}
+# Saves window $1 in its frame to $2, active as when in use, once what is drawn has settled.
 capture_framed() {
-    local before after
     xdotool windowactivate --sync "$1" 2>/dev/null || true
-    before=$(frame_pixels "$1" | md5sum)
-    for _ in $(seq 50); do
-        sleep 0.3
-        after=$(frame_pixels "$1" | md5sum)
-        [ "$after" != "$before" ] || break
-        before=$after
-    done
+    wait_until_steady 15 frame_checksum "$1" >/dev/null
     # Without the date chunks the file stays the same while the picture does.
     frame_pixels "$1" | convert ppm:- -define png:exclude-chunks=date,time "$2"
 }

@@ -31,8 +31,7 @@ click_wizard_button "$form1" 2
 question=$(wait_for_count 2)
 sleep 0.5
 import -window root -crop 800x600+0+0 +repage "$out/setup-question.png"
-xdotool windowfocus --sync "$question"
-xdotool key Return
+press_keys "$question" Return
 sleep 0.5
 form2=$(wait_for_count 1)
 sleep 0.3

@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 source scripts/lib/xvfb.sh
+source scripts/lib/calculator.sh
 
 # What the program writes to stderr (the sound library's complaints about a machine without
 # sound, for the beep of a refused paste) shows only when a check fails.
@@ -23,27 +24,22 @@ clipboard() {
     xclip -selection "$1" -o 2>/dev/null || true
 }
 
-# Waits up to 10 seconds until the clipboard holds $1.
-wait_for_clipboard() {
-    for _ in $(seq 100); do
-        [ "$(clipboard clipboard)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+clipboard_holds() {
+    [ "$(clipboard clipboard)" = "$1" ]
 }
 
 # Copies the readout with the keys $2 (ctrl+c by default) and checks the copy is $1. Each check
 # expects another text than the one before, so an old copy never passes for a new one.
 expect_readout() {
     xdotool key "${2:-ctrl+c}"
-    wait_for_clipboard "$1" || fail "the readout copied as '$(clipboard clipboard)', not '$1'"
+    wait_until 10 clipboard_holds "$1" || fail "the readout copied as '$(clipboard clipboard)', not '$1'"
 }
 
 # Puts $1 on the clipboard as another program would, and waits until it is there.
 offer_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
     offering+=("$!")
-    wait_for_clipboard "$1" || fail "xclip did not take the clipboard"
+    wait_until 10 clipboard_holds "$1" || fail "xclip did not take the clipboard"
 }
 
 # A crop of the readout (client pixels 8,7 248x25), as text for comparison.
@@ -51,60 +47,42 @@ readout_pixels() {
     import -window "$window" -crop 248x25+8+7 +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }
 
-# Clicks the button at table column/row ($1, $2, counted from 0), at its centre.
-click_key() {
-    local columns=(24 64 104 152 192 240) rows=(56 96 136 176)
-    xdotool mousemove --window "$window" "${columns[$1]}" "${rows[$2]}" click 1
+readout_pixels_are() {
+    [ "$(readout_pixels)" = "$1" ]
 }
 
-layout=$(setxkbmap -query | awk '/^layout:/ { print $2 }')
-offering=()
-cleanup() {
-    kill "${offering[@]}" "${calculator:-}" 2>/dev/null || true
-    setxkbmap "${layout:-us}" 2>/dev/null || true
-    rm -f "$log"
+# Whether keys typed into the window reach it: Escape then Ctrl+C copy the cleared readout.
+keys_reach_window() {
+    xdotool key Escape ctrl+c
+    sleep 0.1
+    [ "$(clipboard clipboard)" = 0 ]
 }
-trap cleanup EXIT
+
+# shellcheck disable=SC2034 # read by on_exit's command
+layout=$(setxkbmap -query | awk '/^layout:/ { print $2 }')
+on_exit 'setxkbmap "${layout:-us}" 2>/dev/null'
+on_exit 'rm -f "$log"'
+offering=()
+on_exit 'kill "${offering[@]}" 2>/dev/null'
 
 LANG=es_ES.UTF-8 LC_ALL= LC_NUMERIC= "$build/bin/Calculator" 2>"$log" &
 calculator=$!
+on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
 # There is no window manager on the bare server to give the new window the keyboard.
 xdotool windowfocus --sync "$window"
-ready=
-for _ in $(seq 50); do
-    xdotool key Escape ctrl+c
-    if [ "$(clipboard clipboard)" = 0 ]; then
-        ready=yes
-        break
-    fi
-    sleep 0.2
-done
-[ -n "$ready" ] || fail "keys do not reach the window"
+wait_until 10 keys_reach_window || fail "keys do not reach the window"
 
 echo "-- typed keys"
 xdotool type --delay 20 '8+2='
 expect_readout 10
 # The readout as drawn once the drawing has settled.
-typed=$(readout_pixels)
-for _ in $(seq 20); do
-    sleep 0.1
-    again=$(readout_pixels)
-    [ "$again" = "$typed" ] && break
-    typed=$again
-done
+typed=$(wait_until_steady 2 readout_pixels)
 xdotool key Escape
 expect_readout 0
-click_key 1 0 # 8
-click_key 3 1 # +
-click_key 1 2 # 2
-click_key 3 3 # =
-same=
-for _ in $(seq 50); do
-    [ "$(readout_pixels)" = "$typed" ] && same=yes && break
-    sleep 0.1
-done
-[ -n "$same" ] || fail "the readout after 8+2= typed differs from the one after 8+2= clicked"
+click_calculator_keys "$window" 8 + 2 =
+wait_until 5 readout_pixels_are "$typed" \
+    || fail "the readout after 8+2= typed differs from the one after 8+2= clicked"
 xdotool key Escape
 expect_readout 0
 xdotool type --delay 20 '5*3%='

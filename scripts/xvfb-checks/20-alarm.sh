@@ -51,13 +51,11 @@ xdotool key Return
 box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
 sleep 2
 [ "$(titled_windows Alarma | wc -l)" = 1 ] || fail "ticks inside the box raised the alarm again"
-xdotool windowfocus --sync "$box"
-xdotool key Return
+press_keys "$box" Return
 sleep 2
 [ "$(titled_windows Alarma | wc -l)" = 0 ] || fail "the alarm was raised again after its box was closed"
 
 # "&Salir" ends the program, with the alarm still set.
-xdotool windowfocus --sync "$window"
-xdotool key alt+s
+press_keys "$window" alt+s
 wait_for_exit "$horiva" 5 || fail "did not end cleanly after Salir"
 echo "alarm: all checks passed"

@@ -14,45 +14,33 @@ fail() {
     exit 1
 }
 
-# Presses $1 with the keyboard's focus on window $2.
-press_on() {
-    xdotool windowfocus --sync "$2"
-    xdotool key "$1"
-}
-
 LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!
-trap 'kill "$horiva" 2>/dev/null || true' EXIT
+on_exit 'kill "$horiva" 2>/dev/null'
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
 
 for key in Return KP_Enter space; do
-    press_on "$key" "$window"
+    press_keys "$window" "$key"
     prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "$key opened no prompt"
-    press_on Escape "$prompt"
+    press_keys "$prompt" Escape
     wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
 done
 
 # An alarm at 0:00:00, set from the keyboard alone, is reached at once.
-press_on Return "$window"
+press_keys "$window" Return
 prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "Return opened no prompt"
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "0:00"
 xdotool key Return
 box=$(wait_for_window Alarma 20) || fail "the alarm set from the keyboard was not raised"
-press_on Return "$box"
+press_keys "$box" Return
 wait_for_window_count Alarma 0 >/dev/null || fail "Return left the alarm's box open"
 
-press_on alt+f "$window"
+press_keys "$window" alt+f
 chooser=$(wait_for_window Fuente 20) || fail "Alt+F opened no font chooser"
-press_on Escape "$chooser"
+press_keys "$chooser" Escape
 wait_for_window_count Fuente 0 >/dev/null || fail "Escape left the font chooser open"
 
-press_on alt+s "$window"
-for _ in $(seq 100); do
-    kill -0 "$horiva" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$horiva" 2>/dev/null && fail "still running 10 s after Alt+S"
-wait "$horiva" || fail "ended with status $?"
-trap - EXIT
+press_keys "$window" alt+s
+wait_for_exit "$horiva" 10 || fail "did not end cleanly after Alt+S"
 echo "alarm keys: all checks passed"

@@ -9,21 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 source scripts/lib/xvfb.sh
+source scripts/lib/openbox.sh
+source scripts/lib/fixed-clock.sh
 
 fail() {
     echo "alarm clock: $*" >&2
     exit 1
-}
-
-# Runs "$@" every tenth of a second until it succeeds; fails after $1 seconds.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 caption_of() {
@@ -36,22 +27,16 @@ asks_attention() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_ST
 alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
 box_is_open() { [ -n "$(alarm_boxes)" ]; }
 
-faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1 || true)
-[ -n "$faketime_library" ] || fail "libfaketime is missing (Debian package faketime)"
-
-start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-window_manager=$!
-horiva=
-trap 'kill $horiva $window_manager $XVFB_PID 2>/dev/null || true' EXIT
-wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || fail "openbox did not start"
-
 # The clock starts at 12:56:30 and runs ten seconds a second: the alarm at 13:00 falls due some
 # 20 s after the start, and a minute then lasts 6 s.
-TZ=UTC LANG=es_ES.UTF-8 LC_ALL='' LD_PRELOAD="$faketime_library" \
-    FAKETIME='@2026-12-13 12:56:30 x10' "$build/bin/Horiva" &
+fast_clock_env '2026-12-13 12:56:30' 10 || fail "libfaketime is missing (Debian package faketime)"
+
+start_xvfb
+start_openbox || fail "openbox did not start"
+
+env "${fast_clock[@]}" LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!
+on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
 height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
 xdotool mousemove --window "$window" 128 $((height - 5)) click 1
@@ -80,7 +65,7 @@ xdotool windowactivate "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored"
 # The label's text changes every 100 ms: a few pictures of the window must differ.
 pictures=$(mktemp -d)
-trap 'kill $horiva $window_manager $XVFB_PID 2>/dev/null || true; rm -rf "$pictures"' EXIT
+on_exit 'rm -rf "$pictures"'
 label_changes() {
     import -window "$window" "$pictures/$(date +%s%N).png" 2>/dev/null || return 1
     [ "$(md5sum "$pictures"/*.png | cut -d' ' -f1 | sort -u | wc -l)" -ge 3 ]
@@ -97,7 +82,5 @@ box_is_open && fail "the alarm was raised again after its box was closed"
 
 xdotool windowactivate --sync "$window"
 xdotool key alt+s
-wait_until 10 sh -c "! kill -0 $horiva 2>/dev/null" || fail "still running after Alt+S"
-wait "$horiva" || fail "ended with status $?"
-horiva=
+wait_for_exit "$horiva" 10 || fail "did not end cleanly after Alt+S"
 echo "alarm clock: all checks passed"

@@ -28,12 +28,6 @@ fail() {
 windows() { titled_windows "$wizard_title"; }
 # Waits until exactly $1 of them are up and prints the newest.
 wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }
-# Answers the box $1 from the keyboard: Return takes the default button, Tab Return the other.
-answer() {
-    xdotool windowfocus --sync "$1"
-    shift
-    xdotool key --delay 100 "$@"
-}
 
 form1=$(wait_for_count 1 "welcome page")
 click_wizard_button "$form1" 2
@@ -41,7 +35,7 @@ question=$(wait_for_count 2 "licence question over the welcome page")
 wait_for_lines "$fixture/viewer.log" 1 || fail "the viewer was not started"
 [ "$(cat "$fixture/viewer.log")" = "$drive/install/EULA.TXT" ] \
     || fail "viewer started with '$(cat "$fixture/viewer.log")'"
-answer "$question" Return # Sí
+press_keys "$question" Return # Sí
 form2=$(wait_for_count 1 "agreement page after Sí")
 [ "$form2" != "$form1" ] || fail "the welcome page is still up"
 
@@ -52,7 +46,7 @@ kill -0 "$wizard" 2>/dev/null || fail "the wizard ended on going back"
 click_wizard_button "$form1" 2
 question=$(wait_for_count 2 "licence question, second time")
 wait_for_lines "$fixture/viewer.log" 2 || fail "the viewer was not started again"
-answer "$question" Return # Sí
+press_keys "$question" Return # Sí
 form2=$(wait_for_count 1 "agreement page, second time")
 
 click_wizard_button "$form2" 2
@@ -70,7 +64,7 @@ wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
 mv "$drive/install/install.com" "$drive/install/install.bak"
 click_wizard_button "$form3" 2
 warning=$(wait_for_count 2 "warning for a missing copier")
-answer "$warning" Return
+press_keys "$warning" Return
 wait_for_count 1 "copy page after the warning" >/dev/null
 mv "$drive/install/install.bak" "$drive/install/install.com"
 
@@ -78,7 +72,7 @@ mv "$drive/install/install.bak" "$drive/install/install.com"
 click_wizard_button "$form3" 1
 question=$(wait_for_count 1 "licence question after going back")
 wait_for_lines "$fixture/viewer.log" 3 || fail "the viewer was not started after going back"
-answer "$question" Tab Return # No
+press_keys "$question" Tab Return # No
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after No"
 [ "$(wc -l <"$fixture/copier.log")" -eq 2 ] || fail "the copier ran again"
 

@@ -14,11 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
 
 fixture=$(mktemp -d)
-wizard=
-trap 'if [ -n "$wizard" ]; then kill "$wizard" 2>/dev/null || true; fi; rm -rf "$fixture"' EXIT
-title="Instalación de Tarvel Vorda 1.0 Beta"
+on_exit 'rm -rf "$fixture"'
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,42 +25,24 @@ fail() {
 }
 # Waits until exactly $1 wizard windows are up (pages and boxes all bear its title) and prints
 # the newest.
-wait_for_count() { wait_for_window_count "$title" "$1" || fail "$2"; }
+wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }
+is_gone() { ! titled_windows "$wizard_title" | grep -qx "$1"; }
 # Waits until window $1 is gone.
-wait_for_gone() {
-    for _ in $(seq 100); do
-        titled_windows "$title" | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    fail "$2"
-}
-# Gives window $1 the keyboard focus and types the keys that follow.
-type_into() {
-    xdotool windowfocus --sync "$1"
-    shift
-    xdotool key --delay 100 "$@"
-}
-# Waits until file $1 has $2 lines.
-wait_for_lines() {
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "$(basename "$1") has $(wc -l <"$1") lines, expected $2"
-}
-# Waits until the wizard has ended and checks its status.
-wait_for_end() {
-    for _ in $(seq 100); do
-        kill -0 "$wizard" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$wizard" 2>/dev/null && fail "the wizard still runs after $1"
-    local status=0
-    wait "$wizard" || status=$?
-    wizard=
-    [ "$status" -eq 0 ] || fail "the wizard ended with status $status after $1"
-}
+wait_for_gone() { wait_until 10 is_gone "$1" || fail "$2"; }
 is_copy_page() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY; }
+# Answers Sí to the licence question $1 over the welcome page $2, then presses key $3 (named $4)
+# on the licence page, and prints the copy page that follows. $5 tells the runs apart in messages.
+agree_and_go_forward() {
+    local question=$1 form1=$2 key=$3 key_name=$4 run=$5 form2 form3
+    press_keys "$question" Return # Sí
+    wait_for_gone "$form1" "the welcome page is still up after Sí$run"
+    form2=$(wait_for_count 1 "licence page after Sí$run")
+    press_keys "$form2" "$key"
+    wait_for_gone "$form2" "$key_name left the licence page up"
+    form3=$(wait_for_count 1 "the page after $key_name on the licence page$run")
+    is_copy_page "$form3" || fail "$key_name on the licence page did not open the copy page"
+    echo "$form3"
+}
 
 # 1. From the keyboard, in a prefix named by bytes that are not UTF-8 ("prefijo", í in Latin-1).
 prefix="$fixture/pref"$'\xed'"jo"
@@ -76,33 +57,27 @@ touch "$fixture/copier.log" "$fixture/viewer.log"
 WINEPREFIX="$prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8 \
     "$build/bin/Instalación" 2>"$fixture/stderr.log" &
 wizard=$!
+on_exit 'kill "$wizard" 2>/dev/null'
 
 form1=$(wait_for_count 1 "welcome page")
-type_into "$form1" Return
+press_keys "$form1" Return
 question=$(wait_for_count 2 "licence question after Return on the welcome page")
-wait_for_lines "$fixture/viewer.log" 1
+wait_for_lines "$fixture/viewer.log" 1 || fail "the viewer was not started"
 printf '%s\n' "$drive/install/EULA.TXT" >"$fixture/viewer.expected"
 cmp -s "$fixture/viewer.log" "$fixture/viewer.expected" \
     || fail "the viewer was not given the licence in the byte-named prefix: $(cat -v "$fixture/viewer.log")"
-type_into "$question" Return # Sí
-wait_for_gone "$form1" "the welcome page is still up after Sí"
-form2=$(wait_for_count 1 "licence page after Sí")
+form3=$(agree_and_go_forward "$question" "$form1" KP_Enter "keypad Enter" "")
 
-type_into "$form2" KP_Enter
-wait_for_gone "$form2" "keypad Enter left the licence page up"
-form3=$(wait_for_count 1 "the page after keypad Enter on the licence page")
-is_copy_page "$form3" || fail "keypad Enter on the licence page did not open the copy page"
-
-type_into "$form3" Return
-wait_for_lines "$fixture/copier.log" 1
+press_keys "$form3" Return
+wait_for_lines "$fixture/copier.log" 1 || fail "the copier did not start"
 printf '%s\n' "$drive/install/install.com" >"$fixture/copier.expected"
 cmp -s "$fixture/copier.log" "$fixture/copier.expected" \
     || fail "the copier in the byte-named prefix did not run: $(cat -v "$fixture/copier.log")"
-[ "$(titled_windows "$title")" = "$form3" ] || fail "the copy page changed after Return on Instalar"
+[ "$(titled_windows "$wizard_title")" = "$form3" ] || fail "the copy page changed after Return on Instalar"
 [ "$(wc -l <"$fixture/viewer.log")" -eq 1 ] || fail "the viewer started again"
 
-type_into "$form3" Tab Return # "Salir"
-wait_for_end "Tab Return on Salir"
+press_keys "$form3" Tab Return # "Salir"
+wait_for_exit "$wizard" 10 || fail "the wizard did not end cleanly after Tab Return on Salir"
 
 # 2. The licence and the copier are missing: c: is a link to a folder that is not there.
 broken="$fixture/roto"
@@ -117,30 +92,24 @@ WINEPREFIX="$broken" PATH="$fixture/open:/usr/bin:/bin" LANG=C.UTF-8 \
     "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
 wizard=$!
 form1=$(wait_for_count 1 "welcome page, second run")
-type_into "$form1" Return
+press_keys "$form1" Return
 warning=$(wait_for_count 2 "warning for the missing licence")
 # Tab Return leaves a one-button box with Aceptar; on the licence question it would be No and
 # end the wizard.
-type_into "$warning" Tab Return
+press_keys "$warning" Tab Return
 wait_for_gone "$warning" "the warning for the missing licence stays up"
 kill -0 "$wizard" 2>/dev/null || fail "the first box was the licence question, not the warning"
 question=$(wait_for_count 2 "licence question after the warning")
 [ "$question" != "$warning" ] || fail "no licence question after the warning"
 [ ! -s "$fixture/opened.log" ] || fail "the viewer was started on a missing licence: $(cat "$fixture/opened.log")"
-type_into "$question" Return # Sí
-wait_for_gone "$form1" "the welcome page is still up after Sí, second run"
-form2=$(wait_for_count 1 "licence page, second run")
-type_into "$form2" Return
-wait_for_gone "$form2" "Return left the licence page up"
-form3=$(wait_for_count 1 "copy page, second run")
-is_copy_page "$form3" || fail "Return on the licence page did not open the copy page"
-type_into "$form3" Return
+form3=$(agree_and_go_forward "$question" "$form1" Return Return ", second run")
+press_keys "$form3" Return
 warning=$(wait_for_count 2 "warning for the missing copier")
-type_into "$warning" Return
+press_keys "$warning" Return
 wait_for_gone "$warning" "the warning for the missing copier stays up"
-[ "$(titled_windows "$title")" = "$form3" ] || fail "the copy page changed after the warning"
-type_into "$form3" Tab Return # "Salir"
-wait_for_end "Salir, second run"
+[ "$(titled_windows "$wizard_title")" = "$form3" ] || fail "the copy page changed after the warning"
+press_keys "$form3" Tab Return # "Salir"
+wait_for_exit "$wizard" 10 || fail "the wizard did not end cleanly after Salir, second run"
 
 echo "setup wizard keys: Return and keypad Enter walk forward from each page's forward button," \
     "a byte-named prefix works, a missing licence and copier are reported"

@@ -39,15 +39,13 @@ on_exit cleanup
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=wl-vorda-$$
+weston_listens() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
+weston_settled() { weston_listens || process_ended "$weston_pid"; }
 weston=no
 if command -v weston >/dev/null; then
     weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && { weston=yes; break; }
-        kill -0 "$weston_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until 10 weston_settled && weston_listens && weston=yes
 fi
 if [ "$weston" = no ]; then
     echo "wayland: Weston's headless back-end did not start; the programs are checked with a" \
@@ -70,17 +68,26 @@ stop_program() {
     program_pid=
 }
 
-# The visible X windows of process $1, waiting up to $2 seconds for the first.
-wait_for_x_window_of() {
+# The first visible X window of process $1; fails when it has none.
+x_window_of() {
     local id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && echo "$id"
 }
+has_x_window_or_ended() { x_window_of "$1" >/dev/null || process_ended "$1"; }
+# The first visible X window of process $1, waiting up to $2 seconds for it while the process runs.
+wait_for_x_window_of() {
+    wait_until "$2" has_x_window_or_ended "$1" || true
+    x_window_of "$1"
+}
+
+# Whether program $1, run with WAYLAND_DEBUG, has logged a window titled $2 with content (see
+# below).
+shown_on_wayland() {
+    grep -q "xdg_toplevel@[0-9]*\.set_title(\"$2\")" "$work/$1.err" &&
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/$1.err"
+}
+shown_on_wayland_or_ended() { shown_on_wayland "$@" || process_ended "$program_pid"; }
 
 echo "-- both displays set: the windows open on X"
 session=(DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland)
@@ -101,11 +108,7 @@ done
 if [ "$weston" = yes ]; then
     start_program Calculator "${session[@]}" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=wayland \
         WAYLAND_DEBUG=client
-    for _ in $(seq 150); do
-        grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/Calculator.err" && break
-        sleep 0.1
-    done
-    grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/Calculator.err" \
+    wait_until 15 grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/Calculator.err" \
         || fail "QT_QPA_PLATFORM=wayland did not put the calculator on Wayland"
     [ -z "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null)" ] \
         || fail "QT_QPA_PLATFORM=wayland, yet the calculator opened on X"
@@ -126,11 +129,7 @@ start_program Instalación -u QT_QPA_PLATFORM "${session[@]}" XDG_CURRENT_DESKTO
     DESKTOP_SESSION=gnome WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH"
 page=$(wait_for_x_window_of "$program_pid" 20) || fail "Instalación: no window on X"
 xdotool mousemove --window "$page" $((144 + 36)) $((184 + 12)) click 1 # Command2: Siguiente
-for _ in $(seq 100); do
-    [ -f "$fixture/viewer.env" ] && break
-    sleep 0.1
-done
-[ -f "$fixture/viewer.env" ] || fail "Instalación: the viewer was not started"
+wait_until 10 test -f "$fixture/viewer.env" || fail "Instalación: the viewer was not started"
 for expected in XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome XDG_SESSION_TYPE=wayland \
     "WAYLAND_DISPLAY=$socket" "DISPLAY=$DISPLAY"; do
     grep -qx "$expected" "$fixture/viewer.env" || fail "the viewer's environment lacks $expected"
@@ -152,17 +151,9 @@ for program in "${programs[@]}"; do
     # committed to a surface, is a window with content on the compositor.
     start_program "$program" -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" \
         XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DEBUG=client
-    shown=no
-    for _ in $(seq 200); do
-        if grep -q "xdg_toplevel@[0-9]*\.set_title(\"${titles[$program]}\")" "$work/$program.err" &&
-            grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/$program.err"; then
-            shown=yes
-            break
-        fi
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ "$shown" = yes ] || fail "$program: no window on Wayland; stderr: $(grep -v '^\[' "$work/$program.err" | head -c 500)"
+    wait_until 20 shown_on_wayland_or_ended "$program" "${titles[$program]}" || true
+    shown_on_wayland "$program" "${titles[$program]}" \
+        || fail "$program: no window on Wayland; stderr: $(grep -v '^\[' "$work/$program.err" | head -c 500)"
     sleep 1
     kill -0 "$program_pid" 2>/dev/null || fail "$program ended on Wayland"
     stop_program

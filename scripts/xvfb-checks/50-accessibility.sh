@@ -32,13 +32,11 @@ done
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 on_exit "kill $! 2>/dev/null"
 # The accessibility bus is up once its launcher answers on the session bus.
-for _ in $(seq 100); do
+bus_answers() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 || fail "the accessibility bus did not start"
+        >/dev/null 2>&1
+}
+wait_until 10 bus_answers || fail "the accessibility bus did not start"
 
 # Debian's Python, which has pyatspi.
 probe() {
