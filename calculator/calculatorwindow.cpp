@@ -101,6 +101,14 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
         { 7, "x^y", { 5, 3 } },
     };
 
+    const auto addOperatorButton = [&](const OperatorKey &key) {
+        const int index = key.index;
+        m_operator[index] = addButton(QStringLiteral("Operator(%1)").arg(index),
+            QString::fromLatin1(key.caption), col[key.place.column], row[key.place.row]);
+        connect(m_operator[index], &QPushButton::clicked, this,
+            [this, index] { operatorClicked(index); });
+    };
+
     // The buttons are made in their focus order, and the order is also set explicitly below.
     for (int digit = 0; digit <= 9; ++digit) {
         const Place place = digitPlace[digit];
@@ -114,10 +122,8 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
         = addButton(QStringLiteral("CancelEntry"), QStringLiteral("CE"), col[4], row[0]);
     // "+", "-", "*", "/", "=" come here in the focus order; "x^y" comes after pi.
     for (const OperatorKey &key : operatorKeys) {
-        if (key.index == 7)
-            continue;
-        m_operator[key.index] = addButton(QStringLiteral("Operator(%1)").arg(key.index),
-            QString::fromLatin1(key.caption), col[key.place.column], row[key.place.row]);
+        if (key.index != 7)
+            addOperatorButton(key);
     }
     QPushButton *percent
         = addButton(QStringLiteral("Percent"), QStringLiteral("%"), col[4], row[3]);
@@ -128,20 +134,13 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     QPushButton *pi = addButton(QStringLiteral("Pi"), QString(greekSmallPi), col[2], row[3]);
     pi->setFont(pointFont(QStringLiteral("Times New Roman"), 11.25));
     pi->setAccessibleName(QStringLiteral("pi"));
-    const OperatorKey &power = operatorKeys[5];
-    m_operator[power.index] = addButton(QStringLiteral("Operator(%1)").arg(power.index),
-        QString::fromLatin1(power.caption), col[power.place.column], row[power.place.row]);
+    addOperatorButton(operatorKeys[5]); // x^y
     QPushButton *inverso
         = addButton(QStringLiteral("Inverso"), QStringLiteral("1/x"), col[5], row[2]);
     QPushButton *cuadrado
         = addButton(QStringLiteral("Cuadrado"), QStringLiteral("x^2"), col[5], row[0]);
     QPushButton *cubo = addButton(QStringLiteral("Cubo"), QStringLiteral("x^3"), col[5], row[1]);
 
-    for (const OperatorKey &key : operatorKeys) {
-        const int index = key.index;
-        connect(m_operator[index], &QPushButton::clicked, this,
-            [this, index] { operatorClicked(index); });
-    }
     const auto onClick = [this](QPushButton *button, void (CalculatorEngine::*operation)()) {
         connect(button, &QPushButton::clicked, this, [this, operation] {
             (m_engine.*operation)();

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "driverrun.h"
+
 #include <QTest>
 
 // The driver as a program: what it prints for a script, and how it refuses a malformed one.
@@ -11,41 +12,19 @@ private slots:
     void malformedCommandStops();
 };
 
-namespace {
-
-struct Run
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Run runDriver(const QString &input)
-{
-    QProcess driver;
-    driver.start(
-        QStringLiteral(ALARM_DRIVER), { QStringLiteral("--locale"), QStringLiteral("es_ES") });
-    driver.write(input.toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    return { driver.exitCode(), QString::fromUtf8(driver.readAllStandardOutput()),
-        QString::fromUtf8(driver.readAllStandardError()) };
-}
-
-} // namespace
-
 void TestAlarmDriver::replaysAScript()
 {
-    const Run run = runDriver(QStringLiteral("now 7:29:59\n"
-                                             "tick\n"
-                                             "answer 7:30\n"
-                                             "click\n"
-                                             "\n"
-                                             "now 7:30:00\n"
-                                             "tick\n"
-                                             "answer \n"
-                                             "click\n"
-                                             "minimize\n"));
+    const DriverRun run = runDriver(QStringLiteral(ALARM_DRIVER),
+        QStringLiteral("now 7:29:59\n"
+                       "tick\n"
+                       "answer 7:30\n"
+                       "click\n"
+                       "\n"
+                       "now 7:30:00\n"
+                       "tick\n"
+                       "answer \n"
+                       "click\n"
+                       "minimize\n"));
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out,
@@ -66,7 +45,8 @@ void TestAlarmDriver::replaysAScript()
 
 void TestAlarmDriver::malformedCommandStops()
 {
-    const Run run = runDriver(QStringLiteral("now 7:00:00\nnow 7:00\ntick\n"));
+    const DriverRun run
+        = runDriver(QStringLiteral(ALARM_DRIVER), QStringLiteral("now 7:00:00\nnow 7:00\ntick\n"));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QStringLiteral("state: Horiva | \n"));
     QVERIFY2(run.err.contains(QStringLiteral("line 2")), qPrintable(run.err));

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "driverrun.h"
+
 #include <QTest>
 
 // The driver as a program: what it prints for keys, and how it refuses an unknown one.
@@ -11,29 +12,6 @@ private slots:
     void replaysKeys();
     void unknownKeyStops();
 };
-
-namespace {
-
-struct Run
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Run runDriver(const QString &input)
-{
-    QProcess driver;
-    driver.start(
-        QStringLiteral(CALC_DRIVER), { QStringLiteral("--locale"), QStringLiteral("es_ES") });
-    driver.write(input.toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    return { driver.exitCode(), QString::fromUtf8(driver.readAllStandardOutput()),
-        QString::fromUtf8(driver.readAllStandardError()) };
-}
-
-} // namespace
 
 void TestCalcDriver::replaysKeys_data()
 {
@@ -53,7 +31,7 @@ void TestCalcDriver::replaysKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QString, output);
-    const Run run = runDriver(keys);
+    const DriverRun run = runDriver(QStringLiteral(CALC_DRIVER), keys);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, output);
@@ -61,7 +39,7 @@ void TestCalcDriver::replaysKeys()
 
 void TestCalcDriver::unknownKeyStops()
 {
-    const Run run = runDriver(QStringLiteral("1 + q"));
+    const DriverRun run = runDriver(QStringLiteral(CALC_DRIVER), QStringLiteral("1 + q"));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QStringLiteral("1,\n1,\n"));
     QVERIFY2(run.err.contains(QStringLiteral("unknown key \"q\"")), qPrintable(run.err));

@@ -41,6 +41,17 @@ QPushButton *button(const CalculatorWindow &window, const QString &name)
     return window.findChild<QPushButton *>(name);
 }
 
+// Clicks the button with the object name `name`; false where there is none, so that the test
+// function stops.
+[[nodiscard]] bool clickButton(const CalculatorWindow &window, const QString &name)
+{
+    QPushButton *pressed = button(window, name);
+    if (!pressed)
+        return false;
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    return true;
+}
+
 QString readoutText(const CalculatorWindow &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("Readout"))->text();
@@ -56,12 +67,28 @@ void pressKeyboardKey(QWidget *widget, int qtKey, Qt::KeyboardModifiers modifier
     QApplication::sendEvent(widget, &release);
 }
 
-// On a bare X server there is no window manager to hand a new window the focus.
-void showActive(QWidget &window)
+// Shows the window as the active one, as a user's would be; false when it does not become
+// active. On a bare X server there is no window manager to hand a new window the focus.
+[[nodiscard]] bool showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
+
+[[nodiscard]] bool showExposed(QWidget &window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// A window on a Spanish desktop, its desktop services recorded; the test shows it.
+struct SpanishCalculator
+{
+    const LocaleGuard guard { LocaleGuard::spanish() };
+    RecordingServices services;
+    CalculatorWindow window { services };
+};
 
 } // namespace
 
@@ -161,19 +188,15 @@ void TestCalculatorWindow::eachButtonPassesItsCaption()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(Key, key);
-    const LocaleGuard guard(LocaleGuard::spanish());
-
-    RecordingServices services;
-    CalculatorWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showExposed(calculator.window));
 
     RecordingServices twinServices;
     CalculatorEngine twin(twinServices);
     twin.Load();
-    QCOMPARE(readoutText(window), twin.readout());
+    QCOMPARE(readoutText(calculator.window), twin.readout());
 
-    QPushButton *target = button(window, name);
+    QPushButton *target = button(calculator.window, name);
     QVERIFY(target);
     QCOMPARE(target->text(), caption);
     QCOMPARE(target->accessibleName(), name == "Pi" ? QStringLiteral("pi") : caption);
@@ -187,14 +210,12 @@ void TestCalculatorWindow::eachButtonPassesItsCaption()
         { QStringLiteral("Operator(4)"), operatorKey(QStringLiteral("=")) },
     };
     for (const auto &[stepName, stepKey] : steps) {
-        QPushButton *pressed = button(window, stepName);
-        QVERIFY(pressed);
-        QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY2(clickButton(calculator.window, stepName), qPrintable(stepName));
         stepKey(twin);
-        QCOMPARE(readoutText(window), twin.readout());
-        QCOMPARE(window.engine().readout(), twin.readout());
+        QCOMPARE(readoutText(calculator.window), twin.readout());
+        QCOMPARE(calculator.window.engine().readout(), twin.readout());
     }
-    QCOMPARE(services.calls(), twinServices.calls());
+    QCOMPARE(calculator.services.calls(), twinServices.calls());
 }
 
 void TestCalculatorWindow::chainByClicks_data()
@@ -216,53 +237,41 @@ void TestCalculatorWindow::chainByClicks()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, readouts);
-    const LocaleGuard guard(LocaleGuard::spanish());
-
-    RecordingServices services;
-    CalculatorWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(readoutText(window), QStringLiteral("0,"));
+    SpanishCalculator calculator;
+    QVERIFY(showExposed(calculator.window));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("0,"));
 
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QPushButton *pressed = button(window, names[i]);
-        QVERIFY(pressed);
-        QTest::mouseClick(pressed, Qt::LeftButton);
-        QCOMPARE(readoutText(window), readouts[i]);
+        QVERIFY2(clickButton(calculator.window, names[i]), qPrintable(names[i]));
+        QCOMPARE(readoutText(calculator.window), readouts[i]);
     }
-    QVERIFY(services.calls().isEmpty());
+    QVERIFY(calculator.services.calls().isEmpty());
 }
 
 void TestCalculatorWindow::divisionByZeroMessage()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showExposed(calculator.window));
 
     // While the box is "open", the readout has not yet been rewritten.
     QString readoutDuringMessage;
-    services.setWhileModal([&] { readoutDuringMessage = readoutText(window); });
-    for (const char *name : { "Number(8)", "Operator(0)", "Number(0)", "Operator(4)" }) {
-        QPushButton *pressed = button(window, QString::fromLatin1(name));
-        QVERIFY(pressed);
-        QTest::mouseClick(pressed, Qt::LeftButton);
-    }
+    calculator.services.setWhileModal(
+        [&] { readoutDuringMessage = readoutText(calculator.window); });
+    for (const char *name : { "Number(8)", "Operator(0)", "Number(0)", "Operator(4)" })
+        QVERIFY2(clickButton(calculator.window, QString::fromLatin1(name)), name);
 
-    QCOMPARE(services.calls(),
+    QCOMPARE(calculator.services.calls(),
         QStringList { QStringLiteral("message: No se puede dividir entre cero | 48 | "
                                      "Calculadora") });
     QCOMPARE(readoutDuringMessage, QStringLiteral("0,"));
-    QCOMPARE(readoutText(window), QStringLiteral("8,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("8,"));
 }
 
 void TestCalculatorWindow::focusOrder()
 {
     RecordingServices services;
     CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(window));
 
     const QStringList order = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "CE", "+",
         "-", "*", "/", "=", "%", ".", "pi", "x^y", "1/x", "x^2", "x^3", "0" };
@@ -278,38 +287,32 @@ void TestCalculatorWindow::focusOrder()
 
 void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
 
     // The focus opens on "0": Space enters a zero, Tab moves on to "1".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(readoutText(window), QStringLiteral("01,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("01,"));
     // A digit typed on the keyboard is the click of its own button; the focus stays on "1".
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused, Qt::Key_7);
-    QTRY_COMPARE(readoutText(window), QStringLiteral("017,"));
+    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("017,"));
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void TestCalculatorWindow::readoutIgnoresClicks()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QPushButton *four = button(window, QStringLiteral("Number(4)"));
-    QPushButton *two = button(window, QStringLiteral("Number(2)"));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
+    QPushButton *four = button(calculator.window, QStringLiteral("Number(4)"));
+    QPushButton *two = button(calculator.window, QStringLiteral("Number(2)"));
     QVERIFY(four && two);
     QTest::mouseClick(four, Qt::LeftButton);
     QWidget *focusBefore = QApplication::focusWidget();
 
-    auto *readout = window.findChild<QLabel *>(QStringLiteral("Readout"));
+    auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
     QVERIFY(readout);
     QCOMPARE(readout->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(readout, Qt::LeftButton);
@@ -319,7 +322,7 @@ void TestCalculatorWindow::readoutIgnoresClicks()
     QCOMPARE(readout->text(), QStringLiteral("4,"));
     QCOMPARE(QApplication::focusWidget(), focusBefore);
     QCOMPARE(readout->selectedText(), QString());
-    QVERIFY(services.calls().isEmpty());
+    QVERIFY(calculator.services.calls().isEmpty());
     // The next digit still goes on with the same number.
     QTest::mouseClick(two, Qt::LeftButton);
     QCOMPARE(readout->text(), QStringLiteral("42,"));
@@ -377,14 +380,11 @@ void TestCalculatorWindow::keysClickTheirButtons()
     QFETCH(int, qtKey);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, clicked);
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
 
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
-    for (QPushButton *each : window.findChildren<QPushButton *>())
+    for (QPushButton *each : calculator.window.findChildren<QPushButton *>())
         clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
     std::map<QString, int> expected;
     for (const auto &[name, spy] : clicks)
@@ -427,26 +427,20 @@ void TestCalculatorWindow::fastTypingGivesEveryKey()
 {
     QFETCH(QString, typed);
     QFETCH(QString, readout);
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
     QWidget *focused = QApplication::focusWidget();
 
-    QTest::keyClicks(&window, typed);
-    QTRY_COMPARE(readoutText(window), readout);
+    QTest::keyClicks(&calculator.window, typed);
+    QTRY_COMPARE(readoutText(calculator.window), readout);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QVERIFY(services.calls().isEmpty());
+    QVERIFY(calculator.services.calls().isEmpty());
 }
 
 void TestCalculatorWindow::autoRepeatRepeatsTheKey()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
 
     QWidget *focused = QApplication::focusWidget();
     for (bool repeated : { false, true, true, true }) {
@@ -455,19 +449,16 @@ void TestCalculatorWindow::autoRepeatRepeatsTheKey()
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
     QApplication::sendEvent(focused, &release);
-    QTRY_COMPARE(readoutText(window), QStringLiteral("9999,"));
+    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("9999,"));
 }
 
 // With a button held down by the mouse, Escape ends the press without a click, as it always has.
 void TestCalculatorWindow::escapeEndsAHeldPressUnclicked()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QPushButton *five = button(window, QStringLiteral("Number(5)"));
-    QPushButton *cancel = button(window, QStringLiteral("Cancel"));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
+    QPushButton *five = button(calculator.window, QStringLiteral("Number(5)"));
+    QPushButton *cancel = button(calculator.window, QStringLiteral("Cancel"));
     QVERIFY(five && cancel);
     QTest::mouseClick(five, Qt::LeftButton);
     QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
@@ -475,11 +466,11 @@ void TestCalculatorWindow::escapeEndsAHeldPressUnclicked()
     QTest::mousePress(five, Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::mouseRelease(five, Qt::LeftButton);
-    QCOMPARE(readoutText(window), QStringLiteral("5,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("5,"));
     // Escape on its own clears.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(cancelClicks.count(), 1);
-    QCOMPARE(readoutText(window), QStringLiteral("0,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("0,"));
 }
 
 void TestCalculatorWindow::copyAndPaste_data()
@@ -501,11 +492,8 @@ void TestCalculatorWindow::copyAndPaste()
     QFETCH(int, copyKey);
     QFETCH(int, pasteKey);
     QFETCH(Qt::KeyboardModifiers, pasteModifiers);
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
     QWidget *focused = QApplication::focusWidget();
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
@@ -513,24 +501,24 @@ void TestCalculatorWindow::copyAndPaste()
     QTest::keyClicks(focused, QStringLiteral("12"));
     QTest::keyClick(focused, Qt::Key(copyKey), Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("12"));
-    QCOMPARE(readoutText(window), QStringLiteral("12,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("12,"));
 
     QTest::keyClicks(focused, QStringLiteral(",5"));
     QTest::keyClick(focused, Qt::Key(copyKey), Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("12,5"));
 
     QTest::keyClick(focused, Qt::Key_Escape);
-    QTRY_COMPARE(readoutText(window), QStringLiteral("0,"));
+    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("0,"));
     QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
-    QCOMPARE(readoutText(window), QStringLiteral("12,5"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("12,5"));
     QTest::keyClicks(focused, QStringLiteral("+1="));
-    QTRY_COMPARE(readoutText(window), QStringLiteral("13,5"));
+    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("13,5"));
 
     clipboard->setText(QStringLiteral(" 1.234,5\n"));
     QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
-    QCOMPARE(readoutText(window), QStringLiteral("1234,5"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("1234,5"));
     QCOMPARE(QApplication::focusWidget(), focused);
-    QVERIFY(services.calls().isEmpty());
+    QVERIFY(calculator.services.calls().isEmpty());
 }
 
 void TestCalculatorWindow::pasteRefusesWhatIsNoNumber_data()
@@ -546,20 +534,17 @@ void TestCalculatorWindow::pasteRefusesWhatIsNoNumber_data()
 void TestCalculatorWindow::pasteRefusesWhatIsNoNumber()
 {
     QFETCH(QString, clipboardText);
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    showActive(window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
     QGuiApplication::clipboard()->setText(clipboardText);
 
-    QTest::keyClicks(&window, QStringLiteral("8+25"));
-    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(readoutText(window), QStringLiteral("25,"));
-    QCOMPARE(services.calls(), QStringList { QStringLiteral("beep") });
+    QTest::keyClicks(&calculator.window, QStringLiteral("8+25"));
+    QTest::keyClick(&calculator.window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("25,"));
+    QCOMPARE(calculator.services.calls(), QStringList { QStringLiteral("beep") });
     // Still typing 25, still adding it to 8.
-    QTest::keyClicks(&window, QStringLiteral("\b="));
-    QTRY_COMPARE(readoutText(window), QStringLiteral("10"));
+    QTest::keyClicks(&calculator.window, QStringLiteral("\b="));
+    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("10"));
 }
 
 void TestCalculatorWindow::layout_data()
@@ -594,13 +579,10 @@ void TestCalculatorWindow::layout()
 // them must still fit the 32-pixel buttons and the readout.
 void TestCalculatorWindow::captionsFitTheirControls()
 {
-    const LocaleGuard guard(LocaleGuard::spanish());
-    RecordingServices services;
-    CalculatorWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SpanishCalculator calculator;
+    QVERIFY(showExposed(calculator.window));
 
-    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    const QList<QPushButton *> buttons = calculator.window.findChildren<QPushButton *>();
     for (const QPushButton *key : buttons) {
         const QFontMetrics metrics(key->font());
         const QSize needed(metrics.horizontalAdvance(key->text()), metrics.height());
@@ -610,11 +592,11 @@ void TestCalculatorWindow::captionsFitTheirControls()
                            .arg(needed.width())
                            .arg(needed.height())));
     }
-    auto *readout = window.findChild<QLabel *>(QStringLiteral("Readout"));
+    auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
     const QFontMetrics readoutMetrics(readout->font());
     QVERIFY(readoutMetrics.height() <= readout->contentsRect().height());
     // The longest text pi gives still fits the readout's width.
-    QPushButton *pi = button(window, QStringLiteral("Pi"));
+    QPushButton *pi = button(calculator.window, QStringLiteral("Pi"));
     QVERIFY(pi);
     QTest::mouseClick(pi, Qt::LeftButton);
     QVERIFY(readoutMetrics.horizontalAdvance(readout->text()) < readout->contentsRect().width());
@@ -624,8 +606,7 @@ void TestCalculatorWindow::windowFrame()
 {
     RecordingServices services;
     CalculatorWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(window));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Calculadora"));
     QCOMPARE(window.size(), QSize(264, 198));

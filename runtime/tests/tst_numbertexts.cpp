@@ -21,6 +21,22 @@ double fromBits(quint64 bits)
     return value;
 }
 
+// The finite values among 20000 drawn from a generator seeded with `seed`: half raw bit patterns
+// (all magnitudes, denormals), half everyday values.
+QList<double> sampleNumbers(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 2
+            ? fromBits(random.generate64())
+            : (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-8, 20));
+        if (std::isfinite(value))
+            values << value;
+    }
+    return values;
+}
+
 } // namespace
 
 class TestNumberTexts : public QObject
@@ -171,14 +187,7 @@ void TestNumberTexts::roundTrip_data()
 void TestNumberTexts::roundTrip()
 {
     QFETCH(QLocale, locale);
-    QRandomGenerator random(20261212);
-    for (int i = 0; i < 20000; ++i) {
-        // Half raw bit patterns (all magnitudes, denormals), half everyday values.
-        const double value = i % 2
-            ? fromBits(random.generate64())
-            : (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-8, 20));
-        if (!std::isfinite(value))
-            continue;
+    for (const double value : sampleNumbers(20261212)) {
         const QString text = NumberToText(value, locale);
         const double readBack = TextToNumber(text, locale);
         if (NumberToText(readBack, locale) != text)
@@ -282,13 +291,7 @@ void TestNumberTexts::pastedReadoutsReadBack_data()
 void TestNumberTexts::pastedReadoutsReadBack()
 {
     QFETCH(QLocale, locale);
-    QRandomGenerator random(20261213);
-    for (int i = 0; i < 20000; ++i) {
-        const double value = i % 2
-            ? fromBits(random.generate64())
-            : (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-8, 20));
-        if (!std::isfinite(value))
-            continue;
+    for (const double value : sampleNumbers(20261213)) {
         const QString text = NumberToText(value, locale);
         const std::optional<double> pasted = ::readPastedNumber(text, locale);
         if (!pasted || *pasted != TextToNumber(text, locale))

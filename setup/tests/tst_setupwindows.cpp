@@ -9,7 +9,22 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The real page windows, driven by clicks, with recording services so no box ever opens.
+namespace {
+
+// The wizard started on the real page windows, with recording services so no box ever opens.
+struct StartedWizard
+{
+    StartedWizard() { wizard.start(); }
+
+    RecordingServices services;
+    bool finished = false; // no page is left open
+    QtPageWindows windows { [this] { finished = true; } };
+    Wizard wizard { services, windows };
+};
+
+} // namespace
+
+// The real page windows, driven by clicks and keys.
 class TestSetupWindows : public QObject
 {
     Q_OBJECT
@@ -85,10 +100,7 @@ void TestSetupWindows::verifyHeadingFont(QWidget *page)
 
 void TestSetupWindows::pagesLookAsLaidOut()
 {
-    RecordingServices services;
-    QtPageWindows windows([] {});
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
 
     QWidget *form1 = onlyVisibleWindow();
     QVERIFY(form1);
@@ -148,15 +160,11 @@ void TestSetupWindows::pagesLookAsLaidOut()
 
 void TestSetupWindows::walkThroughThePages()
 {
-    RecordingServices services;
-    bool finished = false;
-    QtPageWindows windows([&finished] { finished = true; });
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
 
     // Welcome → agreement: the question is asked while the welcome page is still up.
     QStringList visibleWhileAsked;
-    services.setWhileModal([&] {
+    started.services.setWhileModal([&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible())
                 visibleWhileAsked << widget->objectName();
@@ -173,10 +181,10 @@ void TestSetupWindows::walkThroughThePages()
     QWidget *form3 = onlyVisibleWindow();
     QVERIFY(form3);
     QCOMPARE(form3->objectName(), QStringLiteral("Form3"));
-    services.takeCalls();
+    started.services.takeCalls();
     QVERIFY(click(form3, "Command2"));
     QVERIFY(click(form3, "Command2"));
-    QCOMPARE(services.takeCalls(),
+    QCOMPARE(started.services.takeCalls(),
         QStringList(2, QStringLiteral(R"(start: c:\install\install.com | 0)")));
     QCOMPARE(onlyVisibleWindow(), form3);
 
@@ -187,41 +195,34 @@ void TestSetupWindows::walkThroughThePages()
     QWidget *secondForm2 = onlyVisibleWindow();
     QVERIFY(secondForm2);
     QCOMPARE(secondForm2->objectName(), QStringLiteral("Form2"));
-    QCOMPARE(services.takeCalls().size(), 2); // the viewer and the question
+    QCOMPARE(started.services.takeCalls().size(), 2); // the viewer and the question
 
     // Agreement → welcome, closing first: the program goes on.
     QVERIFY(click(secondForm2, "Command1"));
     QWidget *form1 = onlyVisibleWindow();
     QVERIFY(form1);
     QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
-    QVERIFY(!finished);
-    QVERIFY(!services.programEnded());
+    QVERIFY(!started.finished);
+    QVERIFY(!started.services.programEnded());
 }
 
 void TestSetupWindows::frameCloseOfLastPageEndsProgram()
 {
-    RecordingServices services;
-    bool finished = false;
-    QtPageWindows windows([&finished] { finished = true; });
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
     QVERIFY(click(onlyVisibleWindow(), "Command2"));
     QWidget *form2 = onlyVisibleWindow();
     QVERIFY(form2);
-    QVERIFY(!finished);
+    QVERIFY(!started.finished);
     QVERIFY(form2->close());
-    QVERIFY(finished);
-    QVERIFY(!services.programEnded());
+    QVERIFY(started.finished);
+    QVERIFY(!started.services.programEnded());
 }
 
 void TestSetupWindows::exitEndsProgram()
 {
-    RecordingServices services;
-    QtPageWindows windows([] {});
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
     QVERIFY(click(onlyVisibleWindow(), "Command3"));
-    QCOMPARE(services.calls(), QStringList { "end" });
+    QCOMPARE(started.services.calls(), QStringList { "end" });
 }
 
 void TestSetupWindows::keysWalkForwardFromTheFocus_data()
@@ -238,10 +239,7 @@ void TestSetupWindows::keysWalkForwardFromTheFocus()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    RecordingServices services;
-    QtPageWindows windows([] {});
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
 
     // Each page opens with the focus on its forward button; the key presses whatever has it.
     for (const char *name : { "Form1", "Form2", "Form3" }) {
@@ -251,19 +249,16 @@ void TestSetupWindows::keysWalkForwardFromTheFocus()
         QWidget *focus = page->focusWidget();
         QVERIFY(focus);
         QCOMPARE(focus->objectName(), QStringLiteral("Command2"));
-        services.takeCalls();
+        started.services.takeCalls();
         QTest::keyClick(focus, Qt::Key(key), modifiers);
     }
-    QCOMPARE(services.takeCalls(), QStringList { R"(start: c:\install\install.com | 0)" });
+    QCOMPARE(started.services.takeCalls(), QStringList { R"(start: c:\install\install.com | 0)" });
     QCOMPARE(onlyVisibleWindow()->objectName(), QStringLiteral("Form3"));
 }
 
 void TestSetupWindows::returnPressesWhicheverButtonHasFocus()
 {
-    RecordingServices services;
-    QtPageWindows windows([] {});
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
     QVERIFY(click(onlyVisibleWindow(), "Command2"));
     QWidget *form2 = onlyVisibleWindow();
     QVERIFY(form2);
@@ -274,11 +269,11 @@ void TestSetupWindows::returnPressesWhicheverButtonHasFocus()
     QVERIFY(form1);
     QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
 
-    services.takeCalls();
+    started.services.takeCalls();
     auto *exit = form1->findChild<QPushButton *>("Command3");
     QVERIFY(exit);
     QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(services.calls(), QStringList { "end" });
+    QCOMPARE(started.services.calls(), QStringList { "end" });
 }
 
 void TestSetupWindows::modifiedReturnDoesNothing_data()
@@ -298,10 +293,7 @@ void TestSetupWindows::modifiedReturnDoesNothing()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    RecordingServices services;
-    QtPageWindows windows([] {});
-    Wizard wizard(services, windows);
-    wizard.start();
+    StartedWizard started;
     QWidget *form1 = onlyVisibleWindow();
     QVERIFY(form1);
     auto *next = form1->findChild<QPushButton *>("Command2");
@@ -309,7 +301,7 @@ void TestSetupWindows::modifiedReturnDoesNothing()
     QTest::keyClick(next, Qt::Key(key), modifiers);
     QCOMPARE(onlyVisibleWindow(), form1);
     QVERIFY(!next->isDown());
-    QVERIFY(services.calls().isEmpty());
+    QVERIFY(started.services.calls().isEmpty());
 }
 
 QTEST_MAIN(TestSetupWindows)
