@@ -11,8 +11,7 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh
 
-# What the program writes to stderr (the sound library's complaints about a machine without
-# sound, for the beep of a refused paste) shows only when a check fails.
+# What the program writes to stderr shows only when a check fails.
 log=$(mktemp)
 fail() {
     echo "calculator keys: $*" >&2
