@@ -38,7 +38,10 @@ grep -q 'Absolute upper-left Y:  99$' <<<"$info" || fail "not placed at y 99: $i
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 264 by 198' <<<"$hints" || fail "may shrink: $hints"
 grep -q 'maximum size: 264 by 198' <<<"$hints" || fail "may grow: $hints"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+# Read whole before it is searched: with the large sizes the list runs to megabytes, and a grep
+# that stops at the first match would end xprop with SIGPIPE.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 
 # 24 buttons plus the readout: nothing else is drawn, and the clicks reach the engine. What the
 # readout says is checked by the widget tests above on this same server; here its pixels must

@@ -37,7 +37,10 @@ y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: $width by $height" <<<"$hints" || fail "may shrink: $hints"
 grep -q "maximum size: $width by $height" <<<"$hints" || fail "may grow: $hints"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+# Read whole before it is searched: with the large sizes the list runs to megabytes, and a grep
+# that stops at the first match would end xprop with SIGPIPE.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 
 # The background, just right of and below the label, opens the prompt.
 xdotool mousemove --window "$window" 128 $((height - 5)) click 1
