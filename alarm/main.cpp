@@ -1,11 +1,8 @@
-#include "accessibility.h"
 #include "alarmform.h"
-#include "fontfallbacks.h"
 #include "menubarstyle.h"
+#include "programsetup.h"
 #include "qtservices.h"
-#include "qttranslations.h"
 #include "startupenvironment.h"
-#include "windowicon.h"
 
 #include <QApplication>
 
@@ -21,12 +18,7 @@ int main(int argc, char *argv[])
     // The application's name, not a display name: Qt would append a display name to every
     // caption, and the minimised caption must be the time alone.
     QApplication::setApplicationName(QStringLiteral("Horiva"));
-    // The alarm's box, raised while the clock is minimised, stands alone and bears this icon.
-    QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
-    offerLargeWindowIcons();
-    installQtTranslations();
-    installFontFallbacks();
-    Accessibility::install();
+    setUpProgram(QStringLiteral(":/alarm/horiva"));
     QApplication::setStyle(new MenuBarStyle);
 
     QtServices services;

@@ -1,10 +1,7 @@
-#include "accessibility.h"
 #include "calculatorwindow.h"
-#include "fontfallbacks.h"
+#include "programsetup.h"
 #include "qtservices.h"
-#include "qttranslations.h"
 #include "startupenvironment.h"
-#include "windowicon.h"
 
 #include <QApplication>
 
@@ -15,12 +12,7 @@ int main(int argc, char *argv[])
     startupEnvironment.restore();
     // Message boxes with no title of their own bear this name.
     QApplication::setApplicationDisplayName(QStringLiteral("Calculadora"));
-    // Boxes that open with no window of the program to belong to bear its icon too.
-    QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/calculator")));
-    offerLargeWindowIcons();
-    installQtTranslations();
-    installFontFallbacks();
-    Accessibility::install();
+    setUpProgram(QStringLiteral(":/icons/calculator"));
 
     QtServices services;
     CalculatorWindow window(services);

@@ -1,10 +1,7 @@
-#include "accessibility.h"
-#include "fontfallbacks.h"
 #include "qtpagewindows.h"
+#include "programsetup.h"
 #include "qtservices.h"
-#include "qttranslations.h"
 #include "startupenvironment.h"
-#include "windowicon.h"
 #include "wizard.h"
 
 #include <QApplication>
@@ -18,12 +15,7 @@ int main(int argc, char *argv[])
     // The wizard closes one page before it opens the next; it ends the program itself when,
     // once an event has been handled, no page is left.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Boxes that open with no page to belong to bear the wizard's icon too.
-    QApplication::setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/setup")));
-    offerLargeWindowIcons();
-    installQtTranslations();
-    installFontFallbacks();
-    Accessibility::install();
+    setUpProgram(QStringLiteral(":/icons/setup"));
 
     QtServices services;
     QtPageWindows windows;
