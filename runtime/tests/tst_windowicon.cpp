@@ -27,7 +27,6 @@ private:
     QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
 
     QTemporaryDir m_folder;
-    QIcon m_everySize; // the icon at every size, as a shown window hands it over
 };
 
 namespace {
@@ -76,7 +75,6 @@ void TestWindowIcon::offersEverySizeOnceWindowIsShown()
 
     const QList<QSize> everySize = { QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) };
     QTRY_COMPARE(window.windowHandle()->icon().availableSizes(), everySize);
-    m_everySize = window.windowHandle()->icon();
     QApplication::setWindowIcon(programIcon);
 }
 
@@ -105,8 +103,14 @@ void TestWindowIcon::picksThePictureDrawnForTheSize()
     QFETCH(qreal, scale);
     QFETCH(int, side);
     QFETCH(QRgb, colour);
-    QVERIFY(!m_everySize.isNull());
-    const QImage picture = m_everySize.pixmap(QSize(asked, asked), scale).toImage();
+    // The icon at every size, as a shown window hands it over.
+    QWidget window;
+    window.setWindowIcon(windowIconFromPngs(stem()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.windowHandle()->icon().availableSizes().size(), fixtureSizes.size());
+    const QImage picture
+        = window.windowHandle()->icon().pixmap(QSize(asked, asked), scale).toImage();
     QCOMPARE(picture.size(), QSize(side, side));
     QCOMPARE(picture.pixel(side / 2, side / 2), colour);
 }
