@@ -13,24 +13,15 @@ build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/openbox.sh
 source scripts/lib/calculator.sh
+source scripts/lib/alarm.sh
 source scripts/lib/wizard.sh
 source scripts/lib/fixed-clock.sh
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 
-# A fault that leaves the rest worth checking: reported, and the check fails at the end.
-faults=0
-complain() {
-    echo "window manager: $*" >&2
-    faults=$((faults + 1))
-}
-# A fault after which nothing further can be checked.
-fail() {
-    complain "$*"
-    [ ! -s "$work/openbox.log" ] || sed 's/^/openbox: /' "$work/openbox.log" >&2
-    exit 1
-}
+check_name="window manager"
+on_fault '[ ! -s "$work/openbox.log" ] || sed "s/^/openbox: /" "$work/openbox.log"'
 
 start_xvfb
 start_openbox "$work/openbox.log" || fail "openbox did not start"
@@ -208,13 +199,15 @@ wait_managed "$window" Calculadora
 extents=$(prop "$window" frame_extents)
 read -r left right top bottom <<<"$extents"
 eval "$(xwindow geometry "$window")"
+read -r place_x place_y width height <<<"$(place_pixels calculator)"
 # The frame is where the window was placed; the client area sits inside it, by the extents.
-[ "$FRAME_X,$FRAME_Y" = "172,99" ] || complain "the frame is at $FRAME_X, $FRAME_Y, not 172, 99"
-[ "$CLIENT_X,$CLIENT_Y" = "$((172 + left)),$((99 + top))" ] \
+[ "$FRAME_X,$FRAME_Y" = "$place_x,$place_y" ] \
+    || complain "the frame is at $FRAME_X, $FRAME_Y, not $place_x, $place_y"
+[ "$CLIENT_X,$CLIENT_Y" = "$((place_x + left)),$((place_y + top))" ] \
     || complain "the client is at $CLIENT_X, $CLIENT_Y inside a frame of extents $extents"
-[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "the client area is $CLIENT_WIDTH x $CLIENT_HEIGHT"
-[ "$FRAME_WIDTH x $FRAME_HEIGHT" = "$((264 + left + right)) x $((198 + top + bottom))" ] \
+[ "$FRAME_WIDTH x $FRAME_HEIGHT" = "$((width + left + right)) x $((height + top + bottom))" ] \
     || complain "the frame is $FRAME_WIDTH x $FRAME_HEIGHT for extents $extents"
 # What the window manager lets a user do with the frame: move, minimise, close; neither resize
 # nor maximise. Openbox keeps a minimise button whatever a program asks, so the buttons asked
@@ -231,7 +224,7 @@ xwindow configure "$window" 300 200 400 300
 wait_until 20 frame_at "$window" 300 200 \
     || fail "a request to move and resize the calculator was lost"
 eval "$(xwindow geometry "$window")"
-[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
 corner_x=$((FRAME_X + FRAME_WIDTH - 1)) corner_y=$((FRAME_Y + FRAME_HEIGHT - 1))
 # The drags go at a hand's pace: the window manager takes the pointer only once it sees the press.
@@ -241,10 +234,11 @@ xdotool mousemove "$corner_x" "$corner_y" sleep 0.2 mousedown 1 sleep 0.2 \
 xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt sleep 0.2 \
     mousedown 3 sleep 0.2 mousemove $((CLIENT_X + 240)) $((CLIENT_Y + 180)) sleep 0.2 \
     mousemove $((CLIENT_X + 280)) $((CLIENT_Y + 210)) sleep 0.2 mouseup 3 keyup alt
-xwindow configure "$window" 172 99
-wait_until 20 frame_at "$window" 172 99 || fail "a request to move the calculator back was lost"
+xwindow configure "$window" "$place_x" "$place_y"
+wait_until 20 frame_at "$window" "$place_x" "$place_y" \
+    || fail "a request to move the calculator back was lost"
 eval "$(xwindow geometry "$window")"
-[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "264 x 198" ] \
+[ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
 
 # 8 / 0 =: the division message over the calculator.
@@ -271,10 +265,9 @@ programs+=("$horiva")
 on_exit 'remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
 wait_managed "$window" Horiva
-eval "$(xwindow geometry "$window")"
 # A click on the background, below the time, opens the prompt.
 open_prompt() {
-    xdotool mousemove --window "$window" 128 $((CLIENT_HEIGHT - 5)) click 1
+    click_alarm_background "$window"
     prompt=$(wait_for_new_window "Alarma de Horiva") || fail "a background click opened no prompt"
 }
 
@@ -373,8 +366,5 @@ wait_managed "$form1" "the welcome page"
 click_close_button "$form1"
 expect_ended "$wizard" "the wizard, closed by the welcome page's close button,"
 
-[ "$faults" -eq 0 ] || {
-    echo "window manager: $faults faults" >&2
-    exit 1
-}
+end_if_complained
 echo "window manager: frames, minimised caption, alarm, boxes and close buttons as expected"

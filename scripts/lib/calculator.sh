@@ -1,24 +1,22 @@
 # shellcheck shell=bash
 # The calculator's window under Xvfb. Source it after scripts/lib/xvfb.sh.
 
-# Where each key sits on the pad: its column and row, counted from 0.
-declare -A calculator_key_places=(
-    [7]="0 0" [8]="1 0" [9]="2 0" [C]="3 0" [CE]="4 0" [x^2]="5 0"
-    [4]="0 1" [5]="1 1" [6]="2 1" [+]="3 1" [-]="4 1" [x^3]="5 1"
-    [1]="0 2" [2]="1 2" [3]="2 2" ['*']="3 2" [/]="4 2" [1/x]="5 2"
-    [0]="0 3" [.]="1 3" [pi]="2 3" [=]="3 3" [%]="4 3" [x^y]="5 3"
-)
+source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
 
 # Clicks the keys captioned $2... (pi for the letter pi) of the calculator window $1 in turn, each
-# at its centre in client pixels.
+# at its centre.
 click_calculator_keys() {
-    local window=$1 key column row
-    local columns=(24 64 104 152 192 240) rows=(56 96 136 176)
+    local window=$1 key
     shift
     for key in "$@"; do
-        [ -n "${calculator_key_places[$key]:-}" ] || { echo "no calculator key '$key'" >&2; return 1; }
-        read -r column row <<<"${calculator_key_places[$key]}"
-        xdotool mousemove --window "$window" "${columns[$column]}" "${rows[$row]}" click 1
+        click_place "$window" "calculator.$key" || return 1
         sleep 0.1
     done
+}
+
+# The readout's pixels in calculator window $1, as text for comparison.
+readout_pixels() {
+    local left top width height
+    read -r left top width height <<<"$(place_pixels calculator.readout)"
+    import -window "$1" -crop "${width}x$height+$left+$top" +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }

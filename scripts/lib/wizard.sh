@@ -1,6 +1,8 @@
 # shellcheck shell=bash
-# The setup wizard under Xvfb: its window title, a stand-in Wine prefix and where its buttons are.
+# The setup wizard under Xvfb: its window title, a stand-in Wine prefix and clicks on its buttons.
 # Source it after scripts/lib/xvfb.sh.
+
+source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
 
 wizard_title="Instalación de Tarvel Vorda 1.0 Beta"
 
@@ -33,10 +35,7 @@ wait_for_lines() {
     return 1
 }
 
-# Clicks Command$2 (1, 2 or 3) of the wizard page $1. The buttons stand at twips 1080, 2160 and
-# 3720 across by 2760 down, 73 x 25 pixels; the click goes to their centre.
+# Clicks Command$2 (1, 2 or 3) of the wizard page $1, at its centre.
 click_wizard_button() {
-    local x
-    case $2 in 1) x=72 ;; 2) x=144 ;; 3) x=248 ;; esac
-    xdotool mousemove --window "$1" $((x + 36)) $((184 + 12)) click 1
+    click_place "$1" "wizard.Command$2"
 }

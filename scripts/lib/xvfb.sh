@@ -5,24 +5,38 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # Starts Xvfb on a free display at 96 dpi and exports DISPLAY and XVFB_PID; the server ends with
-# the script.
+# the script. The server picks the display itself and writes its number once it accepts clients
+# (-displayfd), so two servers starting at once never take the same one.
 start_xvfb() {
-    local display=99
-    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-        display=$((display + 1))
-    done
+    local ready
+    ready=$(mktemp) || return 1
     # -noreset: by default the server resets when its last client leaves, and a program that
     # connects during the reset fails to start.
-    Xvfb ":${display}" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$ready" \
+        >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":${display}"
-    # Waiting lets the server remove its lock and socket before the next script picks a display.
     on_exit 'kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null'
-    wait_until 5 xdpyinfo >/dev/null 2>&1 && return 0
+    if wait_until 10 _xvfb_ready_or_ended "$ready" && _xvfb_ready "$ready"; then
+        rm -f "$ready"
+        export DISPLAY=":$_xvfb_display"
+        return 0
+    fi
+    rm -f "$ready"
     echo "Xvfb did not start" >&2
     return 1
+}
+
+# Whether the server has written its display number, a whole line, to file $1; sets
+# _xvfb_display to it.
+_xvfb_ready() {
+    read -r _xvfb_display <"$1" && [[ $_xvfb_display =~ ^[0-9]+$ ]]
+}
+
+_xvfb_ready_or_ended() {
+    _xvfb_ready "$1" || process_ended "$XVFB_PID"
 }
 
 # Prints the id of the first visible window whose title is exactly $1, waiting up to $2 seconds.

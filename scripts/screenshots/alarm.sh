@@ -10,6 +10,7 @@ build=${1:-build}
 out=${2:-docs/screenshots}
 source scripts/lib/xvfb.sh
 source scripts/lib/fixed-clock.sh
+source scripts/lib/alarm.sh
 start_xvfb
 fixed_clock_env 10:09:26
 
@@ -38,8 +39,7 @@ sleep 1.2
 mkdir -p "$out"
 capture_window "$window" "$out/alarm.png"
 
-height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
-xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+click_alarm_background "$window"
 prompt=$(wait_for_window "Alarma de Horiva" 10)
 # The prompt opens centred over the smaller clock; set it below so that both show.
 eval "$(xdotool getwindowgeometry --shell "$window")"

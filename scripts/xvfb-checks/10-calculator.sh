@@ -8,15 +8,7 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh
 
-fail() {
-    echo "calculator: $*" >&2
-    exit 1
-}
-
-# A crop of the readout (client pixels 8,7 248x25) from window $1, as text for comparison.
-readout_pixels() {
-    import -window "$1" -crop 248x25+8+7 +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
-}
+check_name=calculator
 
 echo "-- widget tests on xcb"
 "$build/tests/tst_calculatorwindow" -platform xcb
@@ -29,15 +21,16 @@ window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
 sleep 0.3
 
 info=$(xwininfo -id "$window")
-grep -q 'Width: 264$' <<<"$info" || fail "client width is not 264: $info"
-grep -q 'Height: 198$' <<<"$info" || fail "client height is not 198: $info"
+read -r left top width height <<<"$(place_pixels calculator)"
+grep -q "Width: $width\$" <<<"$info" || fail "client width is not $width: $info"
+grep -q "Height: $height\$" <<<"$info" || fail "client height is not $height: $info"
 # With no window manager to add a frame, the client sits exactly where the window was placed.
-grep -q 'Absolute upper-left X:  172$' <<<"$info" || fail "not placed at x 172: $info"
-grep -q 'Absolute upper-left Y:  99$' <<<"$info" || fail "not placed at y 99: $info"
+grep -q "Absolute upper-left X:  $left\$" <<<"$info" || fail "not placed at x $left: $info"
+grep -q "Absolute upper-left Y:  $top\$" <<<"$info" || fail "not placed at y $top: $info"
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q 'minimum size: 264 by 198' <<<"$hints" || fail "may shrink: $hints"
-grep -q 'maximum size: 264 by 198' <<<"$hints" || fail "may grow: $hints"
+grep -q "minimum size: $width by $height" <<<"$hints" || fail "may shrink: $hints"
+grep -q "maximum size: $width by $height" <<<"$hints" || fail "may grow: $hints"
 # Read whole before it is searched: with the large sizes the list runs to megabytes, and a grep
 # that stops at the first match would end xprop with SIGPIPE.
 icons=$(xprop -id "$window" _NET_WM_ICON)

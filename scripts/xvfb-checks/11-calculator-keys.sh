@@ -11,13 +11,10 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh
 
+check_name="calculator keys"
 # What the program writes to stderr shows only when a check fails.
 log=$(mktemp)
-fail() {
-    echo "calculator keys: $*" >&2
-    cat "$log" >&2
-    exit 1
-}
+on_fault 'cat "$log"'
 
 clipboard() {
     xclip -selection "$1" -o 2>/dev/null || true
@@ -41,13 +38,8 @@ offer_clipboard() {
     wait_until 10 clipboard_holds "$1" || fail "xclip did not take the clipboard"
 }
 
-# A crop of the readout (client pixels 8,7 248x25), as text for comparison.
-readout_pixels() {
-    import -window "$window" -crop 248x25+8+7 +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
-}
-
 readout_pixels_are() {
-    [ "$(readout_pixels)" = "$1" ]
+    [ "$(readout_pixels "$window")" = "$1" ]
 }
 
 # Whether keys typed into the window reach it: Escape then Ctrl+C copy the cleared readout.
@@ -76,7 +68,7 @@ echo "-- typed keys"
 xdotool type --delay 20 '8+2='
 expect_readout 10
 # The readout as drawn once the drawing has settled.
-typed=$(wait_until_steady 2 readout_pixels)
+typed=$(wait_until_steady 2 readout_pixels "$window")
 xdotool key Escape
 expect_readout 0
 click_calculator_keys "$window" 8 + 2 =

@@ -8,11 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 source scripts/lib/xvfb.sh
+source scripts/lib/alarm.sh
 
-fail() {
-    echo "alarm: $*" >&2
-    exit 1
-}
+check_name=alarm
 
 echo "-- widget tests on xcb"
 "$build/tests/tst_alarmform" -platform xcb
@@ -43,7 +41,7 @@ icons=$(xprop -id "$window" _NET_WM_ICON)
 grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 
 # The background, just right of and below the label, opens the prompt.
-xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+click_alarm_background "$window"
 prompt=$(wait_for_window "Alarma de Horiva" 10) || fail "a background click opened no prompt"
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "0:00"

@@ -9,10 +9,7 @@ cd "$(dirname "$0")/../.."
 build=$1
 source scripts/lib/xvfb.sh
 
-fail() {
-    echo "alarm keys: $*" >&2
-    exit 1
-}
+check_name="alarm keys"
 
 LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!

@@ -11,11 +11,9 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/openbox.sh
 source scripts/lib/fixed-clock.sh
+source scripts/lib/alarm.sh
 
-fail() {
-    echo "alarm clock: $*" >&2
-    exit 1
-}
+check_name="alarm clock"
 
 caption_of() {
     xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
@@ -38,8 +36,7 @@ env "${fast_clock[@]}" LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
-height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
-xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+click_alarm_background "$window"
 prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "13:00"

@@ -20,10 +20,7 @@ env "${wizard_env[@]}" "$build/bin/Instalación" 2>"$fixture/stderr.log" &
 wizard=$!
 on_exit 'kill "$wizard" 2>/dev/null'
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+check_name="setup wizard"
 # The wizard's windows on screen (pages and boxes all bear its title), oldest first.
 windows() { titled_windows "$wizard_title"; }
 # Waits until exactly $1 of them are up and prints the newest.

@@ -19,10 +19,7 @@ source scripts/lib/wizard.sh
 fixture=$(mktemp -d)
 on_exit 'rm -rf "$fixture"'
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+check_name="setup wizard keys"
 # Waits until exactly $1 wizard windows are up (pages and boxes all bear its title) and prints
 # the newest.
 wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }

@@ -8,11 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
 
-fail() {
-    echo "wayland: $*" >&2
-    exit 1
-}
+check_name=wayland
 
 declare -A titles=(
     [Calculator]="Calculadora"
@@ -128,7 +126,7 @@ chmod +x "$fixture/bin/notepad.exe"
 start_program Instalación -u QT_QPA_PLATFORM "${session[@]}" XDG_CURRENT_DESKTOP=GNOME \
     DESKTOP_SESSION=gnome WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH"
 page=$(wait_for_x_window_of "$program_pid" 20) || fail "Instalación: no window on X"
-xdotool mousemove --window "$page" $((144 + 36)) $((184 + 12)) click 1 # Command2: Siguiente
+click_wizard_button "$page" 2 # Siguiente
 wait_until 10 test -f "$fixture/viewer.env" || fail "Instalación: the viewer was not started"
 for expected in XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome XDG_SESSION_TYPE=wayland \
     "WAYLAND_DISPLAY=$socket" "DISPLAY=$DISPLAY"; do

@@ -18,10 +18,7 @@ fi
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh
 
-fail() {
-    echo "accessibility: $*" >&2
-    exit 1
-}
+check_name=accessibility
 
 launcher=
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
