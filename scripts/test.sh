@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and widget tests (offscreen),
-# all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzing of typed
-# times, and the checks that need a real X server (Xvfb). Every step runs even when an earlier
-# one failed; the last line counts the steps. What the tests write stays in the build folders.
+# each test function again by itself, all of them again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzing of typed times, and the checks that need a real X server
+# (Xvfb). Every step runs even when an earlier one failed; the last line counts the steps. What
+# the tests write stays in the build folders.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +34,9 @@ step() {
 }
 
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
+
+# Each test function again by itself: one that passes only after others have run hides a fault.
+step "each test function alone" bash scripts/test-functions-alone.sh build
 
 # Every test again, the widget tests (offscreen) included, built by clang with the sanitizers;
 # the same build holds the fuzzer, which needs clang too.
