@@ -1,5 +1,6 @@
 #include "localepatterns.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -145,12 +146,94 @@ QStringList quotedTexts(const QString &pattern)
     return texts;
 }
 
-LocalePatterns patternsOf(const QLocale &locale)
+PreparedTimePattern::PreparedTimePattern(const QString &pattern, const QLocale &locale)
+    : m_pattern(pattern)
+{
+    // Qt reads two quotes as a quote; such patterns stay with Qt.
+    if (pattern.contains(QStringLiteral("''")))
+        return;
+    const std::vector<PatternPart> parts = splitPattern(pattern);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PatternPart &part = parts[i];
+        const QTime midnight(0, 0);
+        if (part.kind != PatternPart::Field) {
+            m_parts.push_back({ Part::Text, 0, locale.toString(midnight, part.written()), {} });
+            continue;
+        }
+        const QChar letter = part.text.front();
+        const int width = int(part.text.size());
+        if (QStringView(u"Hhms").contains(letter) && width <= 2) {
+            const Part::Kind kind = letter == u'H' ? Part::Hour
+                : letter == u'h'                   ? Part::ClockHour
+                : letter == u'm'                   ? Part::Minute
+                                                   : Part::Second;
+            m_parts.push_back({ kind, width, {}, {} });
+        } else if ((letter == u'a' || letter == u'A') && width == 1) {
+            // "AP", "ap" and the like are one field to Qt, and so is "A" alone.
+            QString field = part.text;
+            if (i + 1 < parts.size() && parts[i + 1].kind == PatternPart::Field
+                && parts[i + 1].text.size() == 1 && parts[i + 1].text.front().toLower() == u'p')
+                field += parts[++i].text;
+            m_parts.push_back({ Part::DayPeriod, 0, locale.toString(QTime(1, 0), field),
+                locale.toString(QTime(13, 0), field) });
+        } else {
+            m_parts.clear();
+            return;
+        }
+    }
+    // Qt counts the hours to twelve where the pattern has a day period anywhere.
+    m_dayPeriod = std::any_of(m_parts.begin(), m_parts.end(),
+        [](const Part &part) { return part.kind == Part::DayPeriod; });
+    for (int number = 0; number < 60; ++number) {
+        m_numbers[0] << locale.toString(QTime(0, number), QStringLiteral("m"));
+        m_numbers[1] << locale.toString(QTime(0, number), QStringLiteral("mm"));
+    }
+    m_prepared = true;
+}
+
+QString PreparedTimePattern::write(QTime time, const QLocale &locale) const
+{
+    if (!m_prepared)
+        return locale.toString(time, m_pattern);
+    QString text;
+    text.reserve(32);
+    for (const Part &part : m_parts) {
+        switch (part.kind) {
+        case Part::Text:
+            text += part.text;
+            break;
+        case Part::Hour:
+            text += m_numbers[part.width - 1].at(time.hour());
+            break;
+        case Part::ClockHour: {
+            int hour = time.hour();
+            if (m_dayPeriod && hour > 12)
+                hour -= 12;
+            else if (m_dayPeriod && hour == 0)
+                hour = 12;
+            text += m_numbers[part.width - 1].at(hour);
+            break;
+        }
+        case Part::Minute:
+            text += m_numbers[part.width - 1].at(time.minute());
+            break;
+        case Part::Second:
+            text += m_numbers[part.width - 1].at(time.second());
+            break;
+        case Part::DayPeriod:
+            text += time.hour() < 12 ? part.text : part.afternoon;
+            break;
+        }
+    }
+    return text;
+}
+
+std::shared_ptr<const LocalePatterns> patternsOf(const QLocale &locale)
 {
     // Preparing a locale's patterns costs far more than writing a time with them, and a clock
     // writes one every second in the same locale. The last locale used comes first.
     constexpr std::size_t Kept = 8;
-    thread_local std::vector<std::pair<QLocale, LocalePatterns>> prepared;
+    thread_local std::vector<std::pair<QLocale, std::shared_ptr<const LocalePatterns>>> prepared;
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         if (prepared[i].first == locale) {
             if (i != 0)
@@ -158,12 +241,13 @@ LocalePatterns patternsOf(const QLocale &locale)
             return prepared[0].second;
         }
     }
-    LocalePatterns patterns {
-        withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
-        withoutSeconds(withoutTimeZone(locale.timeFormat(QLocale::ShortFormat))),
-        withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)),
-        locale.dateFormat(QLocale::LongFormat),
-    };
+    auto patterns = std::make_shared<LocalePatterns>();
+    patterns->longTime
+        = PreparedTimePattern(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)), locale);
+    patterns->shortTime = PreparedTimePattern(
+        withoutSeconds(withoutTimeZone(locale.timeFormat(QLocale::ShortFormat))), locale);
+    patterns->date = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    patterns->longDate = locale.dateFormat(QLocale::LongFormat);
     if (prepared.size() == Kept)
         prepared.pop_back();
     prepared.insert(prepared.begin(), { locale, std::move(patterns) });

@@ -25,16 +25,17 @@ bool yearInRange(QDate date)
 // whose words stand unquoted in the pattern ("2030年1月5日土曜日").
 std::optional<DateTimeValue> readWritten(const QString &text, const QLocale &locale)
 {
-    const LocalePatterns patterns = patternsOf(locale);
-    for (const QString &pattern : { patterns.longTime, patterns.shortTime }) {
+    const std::shared_ptr<const LocalePatterns> patterns = patternsOf(locale);
+    for (const QString &pattern : { patterns->longTime.pattern(), patterns->shortTime.pattern() }) {
         const QTime time = locale.toTime(text, pattern);
         if (time.isValid())
             return TimeOfDayValue(time);
     }
-    const QDateTime dateTime = locale.toDateTime(text, patterns.date + u' ' + patterns.longTime);
+    const QDateTime dateTime
+        = locale.toDateTime(text, patterns->date + u' ' + patterns->longTime.pattern());
     if (dateTime.isValid() && yearInRange(dateTime.date()))
         return DateTimeValueOf(dateTime.date(), dateTime.time());
-    for (const QString &pattern : { patterns.date, patterns.longDate }) {
+    for (const QString &pattern : { patterns->date, patterns->longDate }) {
         const QDate date = locale.toDate(text, pattern);
         if (yearInRange(date))
             return DateTimeValueOf(date);
@@ -77,16 +78,16 @@ QTime TimeOfDayOf(DateTimeValue value)
 
 QString TimeToText(DateTimeValue value, const QLocale &locale)
 {
-    const LocalePatterns patterns = patternsOf(locale);
-    const QString time = locale.toString(TimeOfDayOf(value), patterns.longTime);
+    const std::shared_ptr<const LocalePatterns> patterns = patternsOf(locale);
+    const QString time = patterns->longTime.write(TimeOfDayOf(value), locale);
     if (value.days() == 0)
         return time;
-    return locale.toString(DateOf(value), patterns.date) + u' ' + time;
+    return locale.toString(DateOf(value), patterns->date) + u' ' + time;
 }
 
 QString TimeToShortText(DateTimeValue value, const QLocale &locale)
 {
-    return locale.toString(TimeOfDayOf(value), patternsOf(locale).shortTime);
+    return patternsOf(locale)->shortTime.write(TimeOfDayOf(value), locale);
 }
 
 std::optional<DateTimeValue> TextToTime(const QString &text, const QLocale &locale)

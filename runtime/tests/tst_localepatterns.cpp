@@ -11,6 +11,8 @@ private slots:
     void rules();
     void patternsOfLocale_data();
     void patternsOfLocale();
+    void preparedWritesAsQtDoes_data();
+    void preparedWritesAsQtDoes();
 };
 
 void TestLocalePatterns::rules_data()
@@ -162,14 +164,68 @@ void TestLocalePatterns::patternsOfLocale()
     QFETCH(QString, shortTime);
     QFETCH(QString, date);
     for (int round = 0; round < 2; ++round) {
-        const LocalePatterns patterns = patternsOf(locale);
-        QCOMPARE(patterns.longTime, longTime);
-        QCOMPARE(patterns.shortTime, shortTime);
-        QCOMPARE(patterns.date, date);
-        QCOMPARE(patterns.longDate, locale.dateFormat(QLocale::LongFormat));
+        const std::shared_ptr<const LocalePatterns> patterns = patternsOf(locale);
+        QCOMPARE(patterns->longTime.pattern(), longTime);
+        QCOMPARE(patterns->shortTime.pattern(), shortTime);
+        QCOMPARE(patterns->date, date);
+        QCOMPARE(patterns->longDate, locale.dateFormat(QLocale::LongFormat));
         for (const QLocale &other : QLocale::matchingLocales(
                  QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
             patternsOf(other);
+    }
+}
+
+void TestLocalePatterns::preparedWritesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("pattern"); // empty: every locale's own time patterns
+    QTest::addColumn<QLocale>("locale");
+
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("every-locale") << QString() << QLocale::c();
+    // Twelve-hour clocks: the day period in any case and place turns "h" to 1-12, never "H".
+    QTest::newRow("day-period-upper") << "hh:mm:ss AP" << american;
+    QTest::newRow("day-period-lower-first") << "ap h:mm" << american;
+    QTest::newRow("day-period-mixed-case") << "h:mm Ap" << american;
+    QTest::newRow("day-period-single-letter") << "h:mm a" << american;
+    QTest::newRow("day-period-with-24-hour") << "H:mm AP" << american;
+    QTest::newRow("no-day-period") << "h:m:s" << american;
+    // The locale's own digits.
+    QTest::newRow("native-digits") << "hh:mm:ss AP" << egyptian;
+    // Quoted text, also a quote inside it, and letters Qt writes as they stand.
+    QTest::newRow("quoted-words") << "HH 'h' mm 'min'" << QLocale(QLocale::French, QLocale::Canada);
+    QTest::newRow("quoted-quote") << "h 'o''clock' AP" << american;
+    QTest::newRow("unknown-letters") << "HH:mm 'x' Bx" << american;
+    QTest::newRow("long-runs") << "hhh:mmm" << american;
+}
+
+// A prepared pattern writes every hour as Qt writes it with the pattern itself.
+void TestLocalePatterns::preparedWritesAsQtDoes()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QLocale, locale);
+    QList<std::pair<QLocale, QString>> cases;
+    if (pattern.isEmpty()) {
+        for (const QLocale &each : QLocale::matchingLocales(
+                 QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const std::shared_ptr<const LocalePatterns> patterns = patternsOf(each);
+            cases << std::pair(each, patterns->longTime.pattern())
+                  << std::pair(each, patterns->shortTime.pattern());
+        }
+    } else {
+        cases << std::pair(locale, pattern);
+    }
+    for (const auto &[each, eachPattern] : std::as_const(cases)) {
+        const PreparedTimePattern prepared(eachPattern, each);
+        for (int hour = 0; hour < 24; ++hour) {
+            for (const QTime time : { QTime(hour, 0, 0), QTime(hour, 5, 9), QTime(hour, 59, 59) }) {
+                const QString expected = each.toString(time, eachPattern);
+                if (prepared.write(time, each) != expected)
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 in %2: %3 instead of %4")
+                            .arg(eachPattern, each.name(), prepared.write(time, each), expected)));
+            }
+        }
     }
 }
 
