@@ -234,6 +234,9 @@ void CalculatorEngine::Pegar(double value)
     m_typingNumber = false;
     m_readout = NumberToText(value);
     m_state.InputState = InputTag::Nums;
+    // The next digit goes on as if the number had been typed: after its separator when it has
+    // one, else in front of the separator.
+    m_state.DecimalMode = m_readout.contains(decimalSeparator());
 }
 
 QString CalculatorEngine::readoutForCopy() const

@@ -60,7 +60,9 @@ public:
     // digit clears the entry (CancelEntry) and ends the typing too.
     void Retroceso();
     // Shows a number from the clipboard as Pi shows its own: the readout is its text and the next
-    // operator key takes it as an operand. A value that is not finite changes nothing.
+    // operator key takes it as an operand. The next digit continues it as if it had been typed
+    // (DecimalMode is whether the text holds the separator). A value that is not finite changes
+    // nothing.
     void Pegar(double value);
 
     // The readout as a number to copy: without the separator a typed number ends with ("8," gives

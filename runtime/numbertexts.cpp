@@ -1,5 +1,6 @@
 #include "numbertexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -29,8 +30,24 @@ QString NumberToText(double value, const QLocale &locale)
 
     // to_chars in the general format is printf's %.15G without the C library's locale.
     char buffer[64];
-    const auto result
+    auto result
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    double readBack = 0;
+    if (std::abs(value) >= 1e308
+        && std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range) {
+        // Rounded to 15 digits, the largest doubles would read back as infinity: cut them
+        // toward zero instead.
+        result = std::to_chars(
+            buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 16);
+        const std::string exponent(std::find(buffer, result.ptr, 'e'), result.ptr);
+        std::string mantissa(buffer, (value < 0 ? 1 : 0) + 16);
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+        const std::string cut = mantissa + exponent;
+        result.ptr = std::copy(cut.begin(), cut.end(), buffer);
+    }
     const QString separator = locale.decimalPoint();
     QString text;
     text.reserve(int(result.ptr - buffer) + 2);
@@ -145,37 +162,85 @@ double TextToNumber(const QString &text, const QLocale &locale)
 
 namespace {
 
-// The characters that may stand between the digits of a pasted number.
+// The characters that may stand between the digits of a pasted number, white space aside.
 QString separatorCharacters(const QLocale &locale)
 {
     QString separators = QStringLiteral(".,");
     for (const QString &own : { locale.decimalPoint(), locale.groupSeparator() }) {
-        // A space as group separator (French) is white space, dropped before reading.
+        // A space as group separator (French) is one of the spaces below.
         if (own.size() == 1 && !own.at(0).isSpace() && !separators.contains(own.at(0)))
             separators += own.at(0);
     }
     return separators;
 }
 
-// Which separator of the digits and separators is the decimal point; QChar() where all group.
+// The spaces that may group digits inside a pasted number: ordinary, no-break, narrow no-break
+// and thin. Any other white space inside (a line break, a tab) parts two numbers.
+bool isGroupSpace(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009';
+}
+
+// A separator as a kind of group separator: every grouping space is one kind.
+QChar groupKind(QChar c)
+{
+    return isGroupSpace(c) ? QChar(u' ') : c;
+}
+
+// The digits of an integer part written plainly ("1234567") or in groups ("1.234.567",
+// "1 234 567"): one kind of separator, only between groups of exactly three digits after a first
+// group of one to three. Nothing where the part is neither; the empty part is no digits.
+std::optional<std::string> integerDigits(QStringView part)
+{
+    std::string digits;
+    QChar kind;
+    qsizetype groupLength = 0;
+    bool grouped = false;
+    for (const QChar c : part) {
+        if (isDigit(c)) {
+            digits += char(c.unicode());
+            ++groupLength;
+            continue;
+        }
+        if (grouped ? groupKind(c) != kind || groupLength != 3 : groupLength < 1 || groupLength > 3)
+            return std::nullopt;
+        kind = groupKind(c);
+        grouped = true;
+        groupLength = 0;
+    }
+    if (grouped && groupLength != 3)
+        return std::nullopt;
+    return digits;
+}
+
+// Which separator of the number's digits and separators is the decimal point; QChar() where
+// there is none. Two kinds of separator: the rightmost is the decimal point. One separator more
+// than once groups. One separator once groups where it is the locale's group separator and the
+// digits around it form groups ("1.234" in Spanish, "1,234" in English); else it is the decimal
+// point. Beside grouping spaces, a separator is the decimal point ("1 234,5", "1 234.5").
 QChar decimalPointOf(QStringView mantissa, const QLocale &locale)
 {
     QString kinds;
     qsizetype lastAt = -1;
+    bool spaces = false;
     for (qsizetype i = 0; i < mantissa.size(); ++i) {
-        if (isDigit(mantissa.at(i)))
+        const QChar c = mantissa.at(i);
+        if (isDigit(c))
             continue;
-        if (!kinds.contains(mantissa.at(i)))
-            kinds += mantissa.at(i);
+        if (isGroupSpace(c)) {
+            spaces = true;
+            continue;
+        }
+        if (!kinds.contains(c))
+            kinds += c;
         lastAt = i;
     }
     if (kinds.size() > 1)
         return mantissa.at(lastAt);
     if (kinds.isEmpty() || mantissa.count(kinds.at(0)) > 1)
         return QChar();
-    const bool threeDigitsFollow = mantissa.size() - lastAt - 1 == 3;
-    const bool groups
-        = threeDigitsFollow && lastAt > 0 && locale.groupSeparator() == QString(kinds.at(0));
+    const bool groups = !spaces && locale.groupSeparator() == QString(kinds.at(0))
+        && integerDigits(mantissa).has_value();
     return groups ? QChar() : kinds.at(0);
 }
 
@@ -183,53 +248,46 @@ QChar decimalPointOf(QStringView mantissa, const QLocale &locale)
 
 std::optional<double> readPastedNumber(const QString &text, const QLocale &locale)
 {
-    QString compact;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            compact += c;
-    }
-    const qsizetype length = compact.size();
+    // White space counts only around the number: inside, two numbers must never join.
+    const QStringView trimmed = QStringView(text).trimmed();
+    const qsizetype length = trimmed.size();
     qsizetype i = 0;
     std::string ascii; // the number rewritten for TextToNumber in the C locale
-    if (i < length && (compact.at(i) == u'-' || compact.at(i) == u'+'))
-        ascii += char(compact.at(i++).unicode());
+    if (i < length && (trimmed.at(i) == u'-' || trimmed.at(i) == u'+'))
+        ascii += char(trimmed.at(i++).unicode());
 
     const QString separators = separatorCharacters(locale);
     const qsizetype mantissaStart = i;
-    while (i < length && (isDigit(compact.at(i)) || separators.contains(compact.at(i))))
+    while (i < length
+        && (isDigit(trimmed.at(i)) || isGroupSpace(trimmed.at(i))
+            || separators.contains(trimmed.at(i))))
         ++i;
-    const QStringView mantissa = QStringView(compact).mid(mantissaStart, i - mantissaStart);
+    const QStringView mantissa = trimmed.mid(mantissaStart, i - mantissaStart);
 
+    // The integer part may be grouped; the fraction is digits alone.
     const QChar decimalPoint = decimalPointOf(mantissa, locale);
-    bool anyDigit = false;
-    bool pointSeen = false;
-    for (qsizetype k = 0; k < mantissa.size(); ++k) {
-        const QChar c = mantissa.at(k);
-        if (isDigit(c)) {
-            ascii += char(c.unicode());
-            anyDigit = true;
-        } else if (c == decimalPoint && !pointSeen) {
-            ascii += '.';
-            pointSeen = true;
-        } else {
-            // A group separator stands between two digits, in front of any decimal point.
-            const bool betweenDigits = k > 0 && isDigit(mantissa.at(k - 1))
-                && k + 1 < mantissa.size() && isDigit(mantissa.at(k + 1));
-            if (!betweenDigits || pointSeen)
-                return std::nullopt;
-        }
-    }
-    if (!anyDigit)
+    const qsizetype pointAt = decimalPoint.isNull() ? -1 : mantissa.indexOf(decimalPoint);
+    const QStringView integerPart = pointAt < 0 ? mantissa : mantissa.left(pointAt);
+    const QStringView fraction = pointAt < 0 ? QStringView() : mantissa.mid(pointAt + 1);
+    const std::optional<std::string> integer = integerDigits(integerPart);
+    if (!integer || !std::all_of(fraction.begin(), fraction.end(), isDigit)
+        || integer->size() + fraction.size() == 0)
         return std::nullopt;
+    ascii += *integer;
+    if (!fraction.isEmpty()) {
+        ascii += '.';
+        for (const QChar c : fraction)
+            ascii += char(c.unicode());
+    }
 
-    if (i < length && (compact.at(i) == u'E' || compact.at(i) == u'e')) {
+    if (i < length && (trimmed.at(i) == u'E' || trimmed.at(i) == u'e')) {
         ascii += 'e';
         ++i;
-        if (i < length && (compact.at(i) == u'-' || compact.at(i) == u'+'))
-            ascii += char(compact.at(i++).unicode());
+        if (i < length && (trimmed.at(i) == u'-' || trimmed.at(i) == u'+'))
+            ascii += char(trimmed.at(i++).unicode());
         const qsizetype digitsStart = i;
-        while (i < length && isDigit(compact.at(i)))
-            ascii += char(compact.at(i++).unicode());
+        while (i < length && isDigit(trimmed.at(i)))
+            ascii += char(trimmed.at(i++).unicode());
         if (i == digitsStart)
             return std::nullopt;
     }

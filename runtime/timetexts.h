@@ -34,13 +34,13 @@ QString TimeToText(DateTimeValue value, const QLocale &locale = QLocale());
 // The locale's hours and minutes (es_ES "7:05", en_US "7:05 AM"), without any date.
 QString TimeToShortText(DateTimeValue value, const QLocale &locale = QLocale());
 
-// Reads what a user types as a time and/or a date: hours and minutes with or without seconds
-// and leading zeros, in 24-hour form or with the locale's (or the English) AM/PM mark; a numeric
-// date in the locale's order of day, month and year (or year first with a three- or four-digit
-// year), or a date with the month's name, with the weekday allowed; the date before or after
-// the time. Also reads every text TimeToText and TimeToShortText write. A time alone has day
-// count 0; a date alone is that day's midnight. Nothing else reads: not the empty text, not an
-// hour beyond 23, a minute or second beyond 59, an impossible date, or stray words.
+// Reads a time and/or a date: every text TimeToText and TimeToShortText write (read by Qt with
+// the same patterns), and what a person types (see typedtime.h): hours and minutes with or
+// without seconds and leading zeros, in 24-hour form or with an AM/PM mark; a numeric date in the
+// locale's order, or a date with the month's name, with the weekday allowed; the date before or
+// after the time. A time alone has day count 0; a date alone is that day's midnight. Nothing
+// else reads: not the empty text, not an hour beyond 23, a minute or second beyond 59, an
+// impossible date, or stray words.
 std::optional<DateTimeValue> TextToTime(const QString &text, const QLocale &locale = QLocale());
 
 // Whether TextToTime reads the text.

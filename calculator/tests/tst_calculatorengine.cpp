@@ -32,6 +32,8 @@ private slots:
     void operandsSurviveLoadButNotCancel();
     void separatorFollowsLocale();
     void pasteShowsNumberAsPiDoes();
+    void keysAfterPaste_data();
+    void keysAfterPaste();
     void readoutForCopy_data();
     void readoutForCopy();
     void randomKeysNeverShowNonNumbers_data();
@@ -359,7 +361,7 @@ void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
     QCOMPARE(engine.state().InputState, CalculatorEngine::InputTag::Nums);
     QCOMPARE(engine.state().OperandCount, before.OperandCount);
     QCOMPARE(engine.state().PendingOperator, before.PendingOperator);
-    QCOMPARE(engine.state().DecimalMode, before.DecimalMode);
+    QVERIFY(engine.state().DecimalMode);
     pressKey(engine, QStringLiteral("bs"));
     QCOMPARE(engine.readout(), QStringLiteral("1234,5"));
     pressKey(engine, QStringLiteral("="));
@@ -373,6 +375,81 @@ void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
     engine.Pegar(std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(engine.readout(), QStringLiteral("25,"));
     QVERIFY(services.calls().isEmpty());
+}
+
+void TestCalculatorEngine::keysAfterPaste_data()
+{
+    QTest::addColumn<QString>("before"); // keys typed before the paste
+    QTest::addColumn<QString>("pasted"); // the clipboard's text; empty for no paste
+    QTest::addColumn<QString>("after"); // keys typed after it
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QStringList>("messages");
+
+    // The keys after a paste continue the pasted number as if it had been typed, whatever
+    // decimal mode the keys before it left.
+    QTest::newRow("whole-after-decimal-typing") << "1 . 5"
+                                                << "7"
+                                                << "3 . 5"
+                                                << "73,5" << QStringList();
+    QTest::newRow("whole-after-nothing") << ""
+                                         << "7"
+                                         << "3 . 5"
+                                         << "73,5" << QStringList();
+    QTest::newRow("fraction-after-whole-typing") << "1 2"
+                                                 << "7,25"
+                                                 << "3"
+                                                 << "7,253" << QStringList();
+    QTest::newRow("fraction-after-operator") << "8 +"
+                                             << "0,5"
+                                             << "1 ="
+                                             << "8,51" << QStringList();
+    QTest::newRow("grouped-paste") << ""
+                                   << "1.234"
+                                   << "5"
+                                   << "12345," << QStringList();
+    // A refused paste changes nothing: the typing goes on.
+    QTest::newRow("refused-paste-keeps-typing") << "1 . 5"
+                                                << "1 2"
+                                                << "3"
+                                                << "1,53" << QStringList();
+    // The largest double shows digits that read back finite, so 1/x has a result.
+    QTest::newRow("largest-typed-then-inverse")
+        << "1 0 x^y 3 0 8 = * 1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 = 1/x"
+        << ""
+        << ""
+        << "5,56268464626802E-309" << QStringList();
+    QTest::newRow("largest-pasted-then-inverse") << ""
+                                                 << "1.7976931348623157e308"
+                                                 << "1/x"
+                                                 << "5,56268464626802E-309" << QStringList();
+    QTest::newRow("largest-pasted-then-doubled")
+        << ""
+        << "1.7976931348623157e308"
+        << "* 2 ="
+        << "1,79769313486231E+308" << QStringList { overflow };
+}
+
+void TestCalculatorEngine::keysAfterPaste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, readout);
+    QFETCH(QStringList, messages);
+    const LocaleGuard guard(LocaleGuard::spanish());
+
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    for (const QString &key : before.split(u' ', Qt::SkipEmptyParts))
+        QVERIFY2(pressKey(engine, key), qPrintable(key));
+    // As the window does: a text that is no number is refused and changes nothing.
+    if (const std::optional<double> value = readPastedNumber(pasted))
+        engine.Pegar(*value);
+    for (const QString &key : after.split(u' ', Qt::SkipEmptyParts))
+        QVERIFY2(pressKey(engine, key), qPrintable(key));
+    QCOMPARE(engine.readout(), readout);
+    QCOMPARE(services.calls(), messages);
 }
 
 void TestCalculatorEngine::readoutForCopy_data()

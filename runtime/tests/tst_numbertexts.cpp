@@ -110,8 +110,16 @@ void TestNumberTexts::numberToText_data()
     QTest::newRow("c-exponent-fraction") << cLocale << 1.5e20 << "1.5E+20";
     QTest::newRow("es-small-exponent") << spanish << 1e-5 << "1E-05";
     QTest::newRow("es-smallest-plain") << spanish << 0.0001 << "0,0001";
-    QTest::newRow("es-huge") << spanish << std::numeric_limits<double>::max()
-                             << "1,79769313486232E+308";
+    // At the top of the range the digits are cut, not rounded up past the largest double.
+    QTest::newRow("es-largest-cut")
+        << spanish << std::numeric_limits<double>::max() << "1,79769313486231E+308";
+    QTest::newRow("es-negative-largest-cut")
+        << spanish << -std::numeric_limits<double>::max() << "-1,79769313486231E+308";
+    QTest::newRow("us-just-below-cut")
+        << english << 1.797693134862315e308 << "1.79769313486231E+308";
+    QTest::newRow("es-near-top-rounds")
+        << spanish << 1.797693134862314e308 << "1,79769313486231E+308";
+    QTest::newRow("es-top-whole-digits") << spanish << 1.7e308 << "1,7E+308";
     QTest::newRow("es-denormal") << spanish << std::numeric_limits<double>::denorm_min()
                                  << "4,94065645841247E-324";
 }
@@ -183,14 +191,19 @@ void TestNumberTexts::roundTrip_data()
     QTest::newRow("C") << cLocale;
 }
 
-// Every text NumberToText writes reads back to a number that it writes identically.
+// Every text NumberToText writes reads back to a finite number that it writes identically, the
+// largest doubles too.
 void TestNumberTexts::roundTrip()
 {
     QFETCH(QLocale, locale);
-    for (const double value : sampleNumbers(20261212)) {
+    QList<double> values = sampleNumbers(20261212);
+    for (double top = std::numeric_limits<double>::max(); top > 1.79769313486e308;
+         top = std::nextafter(top, 0.0))
+        values << top << -top;
+    for (const double value : values) {
         const QString text = NumberToText(value, locale);
         const double readBack = TextToNumber(text, locale);
-        if (NumberToText(readBack, locale) != text)
+        if (!std::isfinite(readBack) || NumberToText(readBack, locale) != text)
             QFAIL(qPrintable(
                 QStringLiteral("%1 read back as %2").arg(text, NumberToText(readBack, locale))));
     }
@@ -213,11 +226,15 @@ void TestNumberTexts::readPastedNumber_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("expected");
 
-    // White space of every kind is dropped.
-    QTest::newRow("es-surrounding-white-space") << spanish << " 42\n" << true << 42.0;
+    // White space around the number is trimmed; inside, spaces of four kinds group digits.
+    QTest::newRow("es-surrounding-white-space") << spanish << " \t42\n" << true << 42.0;
     QTest::newRow("es-space-groups") << spanish << "1 234,5" << true << 1234.5;
     QTest::newRow("es-no-break-and-thin-spaces")
         << spanish << QStringLiteral("1\u00A0234\u2009567,5") << true << 1234567.5;
+    QTest::newRow("es-narrow-no-break-space")
+        << spanish << QStringLiteral("12\u202F345") << true << 12345.0;
+    QTest::newRow("us-space-groups-dot-is-decimal") << english << "1 234.5" << true << 1234.5;
+    QTest::newRow("es-space-groups-dot-is-decimal") << spanish << "1 234.567" << true << 1234.567;
     // Both separators: the rightmost is the decimal point.
     QTest::newRow("es-group-and-decimal") << spanish << "1.234,5" << true << 1234.5;
     QTest::newRow("us-group-and-decimal") << english << "1,234.5" << true << 1234.5;
@@ -225,12 +242,16 @@ void TestNumberTexts::readPastedNumber_data()
     // One separator more than once groups.
     QTest::newRow("es-repeated-separator-groups") << spanish << "1.234.567" << true << 1234567.0;
     QTest::newRow("us-repeated-separator-groups") << english << "1,234,567" << true << 1234567.0;
+    QTest::newRow("es-groups-and-decimal") << spanish << "1.234.567,5" << true << 1234567.5;
+    QTest::newRow("us-groups-and-decimal") << english << "12,345.6" << true << 12345.6;
+    QTest::newRow("es-three-digit-first-group") << spanish << "123.456" << true << 123456.0;
     // One separator once: it groups only before three digits and as the locale's group separator.
     QTest::newRow("es-dot-before-one-digit") << spanish << "3.5" << true << 3.5;
     QTest::newRow("es-dot-before-three-digits") << spanish << "1.234" << true << 1234.0;
     QTest::newRow("es-comma-before-three-digits") << spanish << "1,234" << true << 1.234;
     QTest::newRow("us-comma-before-three-digits") << english << "1,234" << true << 1234.0;
     QTest::newRow("us-dot-before-three-digits") << english << "1.234" << true << 1.234;
+    QTest::newRow("es-long-first-group-is-decimal") << spanish << "1234.567" << true << 1234.567;
     QTest::newRow("es-leading-dot-is-decimal") << spanish << ".234" << true << 0.234;
     // The locale's own group separator, where it is neither "." nor ",".
     const QLocale swiss(QLocale::German, QLocale::Switzerland);
@@ -263,6 +284,22 @@ void TestNumberTexts::readPastedNumber_data()
     QTest::newRow("rejects-decimal-point-twice") << spanish << "1.234,5,6" << false << 0.0;
     QTest::newRow("rejects-adjacent-separators") << spanish << "1..234" << false << 0.0;
     QTest::newRow("rejects-trailing-group") << spanish << "1.234." << false << 0.0;
+    // Two numbers never join: white space inside other than a group, groups not of three.
+    QTest::newRow("rejects-two-lines") << spanish << "3\n4" << false << 0.0;
+    QTest::newRow("rejects-two-numbers") << spanish << "1 2" << false << 0.0;
+    QTest::newRow("rejects-spaces-run")
+        << spanish << u'1' + QString(1000000, u' ') + u'2' << false << 0.0;
+    QTest::newRow("rejects-tab-inside") << spanish << "1\t234" << false << 0.0;
+    QTest::newRow("rejects-dots-between-digits") << spanish << "1.2.3" << false << 0.0;
+    QTest::newRow("rejects-commas-between-digits") << spanish << "1,2,3" << false << 0.0;
+    QTest::newRow("rejects-short-group") << english << "12,34,5" << false << 0.0;
+    QTest::newRow("rejects-long-first-group") << spanish << "1234.567.890" << false << 0.0;
+    QTest::newRow("rejects-mixed-group-kinds") << spanish << "1 234.567,5" << false << 0.0;
+    QTest::newRow("rejects-space-in-fraction") << spanish << "1,234 567" << false << 0.0;
+    QTest::newRow("rejects-group-after-decimal") << english << "1.5,000" << false << 0.0;
+    QTest::newRow("rejects-space-in-exponent") << spanish << "1E+3 000" << false << 0.0;
+    QTest::newRow("rejects-space-after-sign") << spanish << "- 5" << false << 0.0;
+    QTest::newRow("rejects-space-before-exponent") << spanish << "1 E5" << false << 0.0;
 }
 
 void TestNumberTexts::readPastedNumber()
@@ -285,14 +322,23 @@ void TestNumberTexts::pastedReadoutsReadBack_data()
     QTest::newRow("C") << cLocale;
     QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland);
     QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
 }
 
-// A number copied from the readout pastes back as the value the readout stands for.
+// A number copied from the readout pastes back as the value the readout stands for: results,
+// the largest doubles, and numbers as they are typed (leading zeros, a long fraction).
 void TestNumberTexts::pastedReadoutsReadBack()
 {
     QFETCH(QLocale, locale);
-    for (const double value : sampleNumbers(20261213)) {
-        const QString text = NumberToText(value, locale);
+    QStringList texts;
+    for (const double value : sampleNumbers(20261213))
+        texts << NumberToText(value, locale);
+    for (const double value : { std::numeric_limits<double>::max(), -1.797693134862315e308 })
+        texts << NumberToText(value, locale);
+    for (const char *typed : { "0001234", "-1234567", "1234.567", "-0.000", "0.5000", "123.456" })
+        texts << FormatZero(QString::fromLatin1(typed), locale);
+    for (const QString &text : std::as_const(texts)) {
         const std::optional<double> pasted = ::readPastedNumber(text, locale);
         if (!pasted || *pasted != TextToNumber(text, locale))
             QFAIL(qPrintable(QStringLiteral("%1 pasted as %2")
