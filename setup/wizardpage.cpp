@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags)
+    : DescribedWindow(flags)
     , m_page(page)
     , m_wizard(wizard)
 {
@@ -54,6 +54,8 @@ QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, i
     auto *label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Label2"));
     label->setTextFormat(Qt::PlainText);
+    // Read as one space where a run of them breaks the line on screen.
+    label->setAccessibleName(text.simplified());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twipsRect(left, top, width, height));

@@ -237,6 +237,24 @@ def calculator():
                                   ("Delete", "0,"), ("7", "7,"), ("x", "7"), ("6", "6,"),
                                   ("equal", "42")],
                         key)
+
+    # The new value reaches the reader through the focused button, the object it follows; the
+    # button the focus leaves gets its own description back.
+    def focused():
+        return next((b for b in buttons if b.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+    first = wait_for("a focused button", focused)
+    own = dict(CALCULATOR_BUTTONS)[first.name]
+    wait_for(f"the focused button to carry the result, not {first.description!r}",
+             lambda: first.description == f"{own}. Resultado: 42")
+    key("Tab")
+    second = wait_for("the focus to move on", lambda: focused() != first and focused())
+    wait_for(f"{first.name!r} to get its own description back, not {first.description!r}",
+             lambda: first.description == own)
+    key("5", "Return")
+    wait_for(f"{second.name!r} to carry the new result, not {second.description!r}",
+             lambda: second.description
+             == f"{dict(CALCULATOR_BUTTONS)[second.name]}. Resultado: 5")
     print("calculator: window, buttons, readout and its changes as readers get them")
 
 
@@ -255,6 +273,18 @@ def horiva():
     background = find(window, pyatspi.ROLE_PUSH_BUTTON, "Fijar alarma")
     if background is None:
         raise Fault("no button named 'Fijar alarma' in Horiva")
+    # Focused once the window is active, so that a reader presents it with the time.
+    focus_window("Horiva")
+    wait_for("'Fijar alarma' to take the focus",
+             lambda: background.getState().contains(pyatspi.STATE_FOCUSED))
+    if not re.match(r"^Hora \d{1,2}:\d{2}:\d{2}$", background.description):
+        raise Fault(f"'Fijar alarma' is not described by the time: {background.description!r}")
+    # Return, with the focus there, opens the alarm prompt as before.
+    key("Return")
+    top_level(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
+    focus_window("Alarma de Horiva")
+    key("Escape")
+    gone(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
 
     # Its press action opens the alarm prompt, as a click on the background does; Escape cancels.
     press(background)
@@ -306,6 +336,15 @@ def font_chooser():
 SETUP_TITLE = "Instalación de Tarvel Vorda 1.0 Beta"
 
 
+def check_description(page, texts):
+    """The page, a dialog, is described by its texts, each run of white space read as one."""
+    expected = ". ".join(" ".join(text.split()) for text in texts).replace("!. ", "! ")
+    expect("the page's description", page.description, expected)
+    for node in children(page):
+        if re.search(r"\s\s", node.name) or re.search(r"\s\s", node.description):
+            raise Fault(f"a run of white space in what readers get: {node.name!r}")
+
+
 def check_reading_order(page, texts):
     """The page's texts (those given, headings first, and no others) come before its buttons."""
     order = [(node.getRole(), node.name) for node in children(page)
@@ -326,19 +365,19 @@ def showing_button(page, name):
 
 
 def page(app, forward, back_shown):
-    """The wizard's page, a window named by the caption, told by its forward button and whether
+    """The wizard's page, a dialog named by the caption, told by its forward button and whether
     it shows "< Atrás"."""
 
     def probe():
         for window in children(app):
-            if (window.getRole() == pyatspi.ROLE_FRAME and window.name == SETUP_TITLE
+            if (window.getRole() == pyatspi.ROLE_DIALOG and window.name == SETUP_TITLE
                     and window.getState().contains(pyatspi.STATE_SHOWING)
                     and showing_button(window, forward)
                     and bool(showing_button(window, "< Atrás")) == back_shown):
                 return window
         return None
 
-    return wait_for(f"the page with {forward!r}, a window named {SETUP_TITLE!r}", probe)
+    return wait_for(f"the page with {forward!r}, a dialog named {SETUP_TITLE!r}", probe)
 
 
 def setup():
@@ -346,6 +385,11 @@ def setup():
 
     welcome = page(app, "Siguiente >", back_shown=False)
     check_reading_order(welcome, ["¡Bienvenido!", "Este programa de instalación instalará"])
+    check_description(welcome, [
+        "¡Bienvenido!",
+        "Este programa de instalación instalará Tarvel Vorda 1.0 Beta. Presione el botón "
+        "siguiente para continuar con la instalación. Puede pulsar el botón salir en cualquier "
+        "momento de la instalación para cancelarla."])
     press(showing_button(welcome, "Siguiente >"))
 
     # The licence question, answered Yes through its button's press action.
@@ -359,12 +403,16 @@ def setup():
     licence_texts = [node.name for node in children(licence)
                      if node.getRole() == pyatspi.ROLE_LABEL]
     check_reading_order(licence, licence_texts)
+    check_description(licence, licence_texts)
     press(showing_button(licence, "Siguiente >"))
 
     copy = page(app, "Instalar", back_shown=True)
     check_reading_order(copy, ["Copiado de archivos", "Pulse el botón instalar para instalar"])
+    if not copy.description.startswith("Copiado de archivos. Pulse el botón instalar"):
+        raise Fault(f"the copy page's description: {copy.description!r}")
     press(showing_button(copy, "Salir"))
-    print("setup: each page a window named by its caption, texts before buttons")
+    print("setup: each page a dialog named by its caption and described by its texts, texts "
+          "before buttons")
 
 
 COMMANDS = {
