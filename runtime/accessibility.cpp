@@ -2,9 +2,11 @@
 
 #include "describedwindow.h"
 #include "pressablearea.h"
+#include "resultannouncer.h"
 #include "valuelabel.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QStyle>
@@ -23,7 +25,9 @@ public:
     QString text(QAccessible::Text type) const override
     {
         const ValueLabel *label = area()->describingLabel();
-        if (type == QAccessible::Description && label && area()->accessibleDescription().isEmpty())
+        // Nothing before the label shows its first value.
+        if (type == QAccessible::Description && label && !label->value().isEmpty()
+            && area()->accessibleDescription().isEmpty())
             return label->accessibleName() + u' ' + label->value();
         return QAccessibleWidget::text(type);
     }
@@ -181,11 +185,57 @@ public:
     }
 };
 
+// A value label's new value as readers hear it, wherever the focus is: a notification that
+// shows, named by the label, described by the value, placed on the label.
+class AnnouncementAccessible : public QAccessibleObject
+{
+public:
+    explicit AnnouncementAccessible(ResultAnnouncer *announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return announcer()->label()->accessibleName();
+        case QAccessible::Description:
+            return announcer()->value();
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->label())->rect();
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->label());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+private:
+    ResultAnnouncer *announcer() const { return static_cast<ResultAnnouncer *>(object()); }
+};
+
 // Keyed on the class names, as Qt asks from the object's own class up to its bases: each of the
 // family's kinds states what readers get, whatever the order its name and text were given in.
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
+        return nullptr;
+    if (className == QLatin1String("ResultAnnouncer"))
+        return new AnnouncementAccessible(static_cast<ResultAnnouncer *>(object));
+    if (!object->isWidgetType())
         return nullptr;
     if (className == QLatin1String("ValueLabel"))
         return new ValueLabelAccessible(static_cast<ValueLabel *>(object));

@@ -7,13 +7,20 @@ DescribedWindow::DescribedWindow(Qt::WindowFlags flags)
 {
 }
 
+void DescribedWindow::describeWith(QLabel *label)
+{
+    m_describingLabels.append(label);
+    label->setAccessibleName(label->text().simplified());
+    // Readers relate a label to its buddy; one with a relation is not read again on its own. The
+    // texts have no mnemonic, so the buddy adds no shortcut.
+    label->setBuddy(this);
+}
+
 QString DescribedWindow::description() const
 {
     QString description;
-    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (const QLabel *label : labels) {
-        const QString text = label->text().simplified();
-        if (label->isHidden() || text.isEmpty())
+    for (const QLabel *label : m_describingLabels) {
+        if (!label || label->isHidden() || label->accessibleName().isEmpty())
             continue;
         if (!description.isEmpty()) {
             // A heading without a stop of its own still ends where the text starts.
@@ -21,7 +28,7 @@ QString DescribedWindow::description() const
                 description += u'.';
             description += u' ';
         }
-        description += text;
+        description += label->accessibleName();
     }
     return description;
 }

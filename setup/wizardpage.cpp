@@ -46,6 +46,7 @@ QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width
     // first, would come before the texts. Texts and buttons do not overlap, so moving the texts
     // down the stacking order shows nothing.
     label->stackUnder(button(1));
+    describeWith(label);
     return label;
 }
 
@@ -54,13 +55,12 @@ QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, i
     auto *label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Label2"));
     label->setTextFormat(Qt::PlainText);
-    // Read as one space where a run of them breaks the line on screen.
-    label->setAccessibleName(text.simplified());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twipsRect(left, top, width, height));
     // Before the buttons too, for screen readers (see addHeading).
     label->stackUnder(button(1));
+    describeWith(label);
     return label;
 }
 

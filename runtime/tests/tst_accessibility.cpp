@@ -19,11 +19,6 @@ QAccessibleInterface *interfaceOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-QString descriptionOf(QObject *object)
-{
-    return interfaceOf(object)->text(QAccessible::Description);
-}
-
 bool activate(QWidget &window)
 {
     window.show();
@@ -52,7 +47,7 @@ private slots:
     void pressableAreaTakesFocusWhenWindowIsActivated();
     void describedWindowIsDialogDescribedByItsTexts_data();
     void describedWindowIsDialogDescribedByItsTexts();
-    void announcerTellsValueThroughFocusedWidget();
+    void announcerShowsEachNewValueAsNotification();
 };
 
 void TestAccessibility::initTestCase()
@@ -169,6 +164,7 @@ void TestAccessibility::pressableAreaIsButtonDescribedByItsValue()
     // The value as it is when asked, with no event each time it changes.
     auto *clock = new ValueLabel(QStringLiteral("Hora"), area);
     area->describeWith(clock);
+    QCOMPARE(button->text(QAccessible::Description), QString());
     clock->setValue(QStringLiteral("8:03:59"));
     QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Hora 8:03:59"));
     clock->setValue(QStringLiteral("8:04:00"));
@@ -238,9 +234,8 @@ void TestAccessibility::describedWindowIsDialogDescribedByItsTexts_data()
     QTest::newRow("runs-of-white-space") << QStringList {
         QStringLiteral("  Uno.") + QString(102, u' ') + QStringLiteral("Dos\n\ttres ")
     } << QStringLiteral("Uno. Dos tres");
-    QTest::newRow("empty-text-left-out")
-        << QStringList { QStringLiteral("Uno"), QStringLiteral("   "), QStringLiteral("dos") }
-        << QStringLiteral("Uno. dos");
+    QTest::newRow("empty-text-left-out") << QStringList { QStringLiteral("Uno"), QString(),
+        QStringLiteral("dos") } << QStringLiteral("Uno. dos");
     QTest::newRow("no-texts") << QStringList {} << QString();
 }
 
@@ -250,59 +245,56 @@ void TestAccessibility::describedWindowIsDialogDescribedByItsTexts()
     QFETCH(QString, description);
     DescribedWindow window;
     window.setWindowTitle(QStringLiteral("Instalación"));
-    auto *next = new QPushButton(QStringLiteral("Siguiente >"), &window);
-    for (const QString &text : texts)
-        new QLabel(text, &window);
-    // Hidden texts and those of the window's children are not the window's own.
-    new QLabel(QStringLiteral("Botón"), next);
-    (new QLabel(QStringLiteral("Oculto"), &window))->hide();
+    new QPushButton(QStringLiteral("Siguiente >"), &window);
+    new QLabel(QStringLiteral("Otro texto de la ventana"), &window);
+    QList<QLabel *> labels;
+    for (const QString &text : texts) {
+        labels << new QLabel(text, &window);
+        window.describeWith(labels.back());
+    }
+    auto *hidden = new QLabel(QStringLiteral("Oculto"), &window);
+    window.describeWith(hidden);
+    hidden->hide();
+    auto *gone = new QLabel(QStringLiteral("Borrado"), &window);
+    window.describeWith(gone);
+    delete gone;
 
     QAccessibleInterface *dialog = interfaceOf(&window);
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Instalación"));
     QCOMPARE(dialog->text(QAccessible::Description), description);
+    // Each text is the window's own, read once with it, not again as loose text.
+    for (QLabel *label : std::as_const(labels)) {
+        QAccessibleInterface *text = interfaceOf(label);
+        QCOMPARE(text->text(QAccessible::Name), label->text().simplified());
+        const auto relations = text->relations();
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.front().first->object(), &window);
+        QCOMPARE(label->text(), texts.at(labels.indexOf(label)));
+    }
 }
 
-void TestAccessibility::announcerTellsValueThroughFocusedWidget()
+void TestAccessibility::announcerShowsEachNewValueAsNotification()
 {
     QWidget window;
     auto *readout = new ValueLabel(QStringLiteral("Resultado"), &window);
-    new ResultAnnouncer(readout);
-    auto *one = new QPushButton(QStringLiteral("1"), &window);
-    one->setAccessibleDescription(QStringLiteral("Cifra 1 (tecla 1)"));
-    auto *plus = new QPushButton(QStringLiteral("+"), &window);
-    auto *two = new QPushButton(QStringLiteral("2"), &window);
-    two->setAccessibleDescription(QStringLiteral("Cifra 2 (tecla 2)"));
+    auto *announcer = new ResultAnnouncer(readout);
+    auto *button = new QPushButton(QStringLiteral("1"), &window);
+    button->setAccessibleDescription(QStringLiteral("Cifra 1 (tecla 1)"));
 
-    // Nothing has the focus in the window: nothing to add the value to.
-    readout->setValue(QStringLiteral("1,"));
-    QCOMPARE(one->accessibleDescription(), QStringLiteral("Cifra 1 (tecla 1)"));
+    // The events that show it to readers are seen over the accessibility bus (the platforms of
+    // the tests have none).
+    for (const char *shown : { "1,", "12,", "3" })
+        readout->setValue(QString::fromLatin1(shown));
 
-    QVERIFY(activate(window));
-    one->setFocus();
-    readout->setValue(QStringLiteral("3"));
-    QCOMPARE(descriptionOf(one), QStringLiteral("Cifra 1 (tecla 1). Resultado: 3"));
-    readout->setValue(QStringLiteral("30,"));
-    QCOMPARE(descriptionOf(one), QStringLiteral("Cifra 1 (tecla 1). Resultado: 30,"));
-
-    // The widget left gets its own description back once readers have heard of the move.
-    plus->setFocus();
-    readout->setValue(QStringLiteral("30"));
-    QCOMPARE(descriptionOf(plus), QStringLiteral("Resultado: 30"));
-    QCoreApplication::processEvents();
-    QCOMPARE(descriptionOf(one), QStringLiteral("Cifra 1 (tecla 1)"));
-    two->setFocus();
-    QCoreApplication::processEvents();
-    QCOMPARE(descriptionOf(plus), QString());
-    QCOMPARE(descriptionOf(two), QStringLiteral("Cifra 2 (tecla 2)"));
-
-    // A box over the window speaks for itself.
-    QDialog box(&window);
-    auto *accept = new QPushButton(QStringLiteral("Aceptar"), &box);
-    QVERIFY(activate(box));
-    readout->setValue(QStringLiteral("5"));
-    QCOMPARE(two->accessibleDescription(), QStringLiteral("Cifra 2 (tecla 2)"));
-    QCOMPARE(accept->accessibleDescription(), QString());
+    QAccessibleInterface *notification = interfaceOf(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Resultado"));
+    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("3"));
+    QCOMPARE(notification->parent()->object(), readout);
+    QCOMPARE(notification->rect(), interfaceOf(readout)->rect());
+    // Nothing else is touched.
+    QCOMPARE(button->accessibleDescription(), QStringLiteral("Cifra 1 (tecla 1)"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -3,7 +3,7 @@
 Run with Debian's /usr/bin/python3 (pyatspi), on a session bus with the accessibility bus up and
 the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1:
 
-    atspi_probe.py calculator | horiva | font-chooser | setup
+    atspi_probe.py calculator | horiva | font-chooser | setup | horiva-clock-shown
 
 Each command checks one program, already running, and exits non-zero with a message on the first
 fault. Everything is waited for with a timeout, never a fixed pause.
@@ -132,28 +132,37 @@ def key(*names):
 
 
 class Changes:
-    """Records the values that the readout tells readers about, as they come."""
+    """Records the values that the readout tells readers about, as they come: as its description
+    and text, and as a notification that shows, which readers speak wherever the focus is."""
+
+    EVENTS = ["object:property-change:accessible-description", "object:text-changed:insert",
+              "object:state-changed:showing"]
 
     def __init__(self, node):
         self.node = node
         self.descriptions = []
         self.texts = []
+        self.notifications = []
         self.listener = Atspi.EventListener.new(self.received)
-        self.listener.register("object:property-change:accessible-description")
-        self.listener.register("object:text-changed:insert")
+        for event in self.EVENTS:
+            self.listener.register(event)
 
     def received(self, event):
-        if event.source.getRole() != pyatspi.ROLE_LABEL or event.source.name != self.node.name:
+        role = event.source.getRole()
+        if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            self.notifications.append((event.source.name, event.source.description))
+            return
+        if role != pyatspi.ROLE_LABEL or event.source.name != self.node.name:
             return
         # Read back: the event itself carries no description (Qt 6.4 sends the object there).
         if event.type.startswith("object:property-change"):
             self.descriptions.append(self.node.description)
-        else:
+        elif event.type.startswith("object:text-changed"):
             self.texts.append(text_of(self.node))
 
     def stop(self):
-        self.listener.deregister("object:property-change:accessible-description")
-        self.listener.deregister("object:text-changed:insert")
+        for event in self.EVENTS:
+            self.listener.deregister(event)
 
 
 # The calculator's buttons as readers get them: name (the caption) and description.
@@ -201,11 +210,13 @@ def check_readout_steps(readout, steps, act):
                 told.append(expected)
                 wait_for(f"readers to be told {expected!r} after {step!r}",
                          lambda: changes.descriptions[-1:] == [expected]
-                         and changes.texts[-1:] == [expected])
+                         and changes.texts[-1:] == [expected]
+                         and changes.notifications[-1:] == [(readout.name, expected)])
             value = expected
     finally:
         changes.stop()
     expect("the values readers were told", changes.descriptions, told)
+    expect("the values announced", changes.notifications, [(readout.name, v) for v in told])
 
 
 def calculator():
@@ -238,24 +249,15 @@ def calculator():
                                   ("equal", "42")],
                         key)
 
-    # The new value reaches the reader through the focused button, the object it follows; the
-    # button the focus leaves gets its own description back.
-    def focused():
-        return next((b for b in buttons if b.getState().contains(pyatspi.STATE_FOCUSED)), None)
-
-    first = wait_for("a focused button", focused)
-    own = dict(CALCULATOR_BUTTONS)[first.name]
-    wait_for(f"the focused button to carry the result, not {first.description!r}",
-             lambda: first.description == f"{own}. Resultado: 42")
-    key("Tab")
-    second = wait_for("the focus to move on", lambda: focused() != first and focused())
-    wait_for(f"{first.name!r} to get its own description back, not {first.description!r}",
-             lambda: first.description == own)
-    key("5", "Return")
-    wait_for(f"{second.name!r} to carry the new result, not {second.description!r}",
-             lambda: second.description
-             == f"{dict(CALCULATOR_BUTTONS)[second.name]}. Resultado: 5")
     print("calculator: window, buttons, readout and its changes as readers get them")
+
+
+def horiva_clock_shown():
+    """Waits until Horiva's clock shows a time: the label is empty until the first tick."""
+    window = top_level(application("Horiva"), pyatspi.ROLE_FRAME, "Horiva")
+    clock = wait_for("the label named 'Hora'", lambda: find(window, pyatspi.ROLE_LABEL, "Hora"))
+    wait_for("the clock's text to be a time",
+             lambda: re.match(r"^\d{1,2}:\d{2}:\d{2}$", text_of(clock)))
 
 
 def horiva():
@@ -419,6 +421,7 @@ COMMANDS = {
     "calculator": calculator,
     "horiva": horiva,
     "font-chooser": font_chooser,
+    "horiva-clock-shown": horiva_clock_shown,
     "setup": setup,
 }
 
