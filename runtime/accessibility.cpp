@@ -52,8 +52,8 @@ private:
 };
 
 // A value label: the name says what the value is, the description and the text are the value
-// itself. A reader presenting the label says the name and then the
-// description ("Resultado, 10"); one reviewing the window's text reads the text.
+// itself. A reader presenting the label says the name and then the description ("Resultado,
+// 10"); one reviewing the window's text reads the text.
 //
 // The text is a single line, placed as the label's alignment places it, so that a reader can
 // show where each character is.
