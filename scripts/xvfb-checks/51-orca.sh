@@ -150,7 +150,26 @@ heard "^Siguiente > push button" "the focused button"
 heard_nothing_like "  " "a run of spaces"
 [ "$(spoken_since "$mark" | grep -c "Este programa de instalación")" -eq 1 ] \
     || fail "the welcome text was read more than once: $(spoken_since "$mark")"
+
+# Forward to the copy page, from the keyboard: Siguiente, Sí to the licence question, Siguiente.
+title="Instalación de Tarvel Vorda 1.0 Beta"
+closed() {
+    ! titled_windows "$title" | grep -qx "$1"
+}
+xdotool key Return
+question=$(wait_for_window_count "$title" 2) || fail "no licence question"
+mark
+press_keys "$question" Return
+wait_until 10 closed "$window" || fail "the welcome page stayed after Sí"
+licence=$(wait_for_window_count "$title" 1) || fail "no licence page"
+press_keys "$licence" Return
+wait_until 10 closed "$licence" || fail "the licence page stayed after Siguiente"
+copy=$(wait_for_window_count "$title" 1) || fail "no copy page"
+xdotool windowfocus --sync "$copy"
+heard "^Instalación de Tarvel Vorda 1\.0 Beta dialog.*Copiado de archivos\. Pulse el botón instalar" \
+    "the copy page as a dialog with its heading and text"
+heard "^Instalar push button" "the copy page's focused button"
 kill "$started"
-echo "orca: the wizard's page is read with its heading and text"
+echo "orca: the wizard's pages are read with their heading and text"
 
 echo "orca: all checks passed"
