@@ -1,8 +1,9 @@
 #include "alarmform.h"
 
-#include "accessibility.h"
 #include "fontdialog.h"
+#include "pressablearea.h"
 #include "twips.h"
+#include "valuelabel.h"
 #include "windowicon.h"
 
 #include <QCloseEvent>
@@ -10,35 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
-#include <functional>
-
 namespace {
-
-// The window's client area, below the menu bar; a press on it (not on the label) is a click on
-// the window's background. Screen readers see it as a button that does what a click does.
-class Background : public QWidget
-{
-public:
-    explicit Background(std::function<void()> clicked)
-        : m_clicked(std::move(clicked))
-    {
-        Accessibility::makePressable(this, QStringLiteral("Fijar alarma"), [this] { m_clicked(); });
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_clicked();
-    }
-
-private:
-    std::function<void()> m_clicked;
-};
 
 // Return, keypad Enter and Space, with no modifier, do what a click on the background does. A
 // held key opens the prompt once: its repeats are not new presses.
@@ -83,17 +59,19 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     connect(mnuFormat, &QAction::triggered, this, &AlarmForm::ApplyChosenFont);
     connect(mnuExit, &QAction::triggered, this, &AlarmForm::exitClicked);
 
-    auto *background = new Background([this] { backgroundClicked(); });
+    // The window's client area, below the menu bar; a press on it (not on the label) is a click
+    // on the window's background. Readers hear it as a button, "Fijar alarma", holding the focus.
+    auto *background = new PressableArea(QStringLiteral("Fijar alarma"));
+    connect(background, &PressableArea::pressed, this, &AlarmForm::backgroundClicked);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsToPixels(2010), twipsToPixels(780));
     setCentralWidget(background);
 
     // A fixed label: a large font is clipped, it never makes the label or the window grow.
-    lblTime = new QLabel(background);
+    // Screen readers say "Hora" and then the time, also as the background's description.
+    lblTime = new ValueLabel(QStringLiteral("Hora"), background);
+    background->describeWith(lblTime);
     lblTime->setObjectName(QStringLiteral("lblTime"));
-    // Screen readers say "Hora" and then the time (named before its first text, so that readers
-    // take it as a value).
-    lblTime->setAccessibleName(QStringLiteral("Hora"));
     lblTime->setGeometry(
         twipsToPixels(120), twipsToPixels(120), twipsToPixels(1695), twipsToPixels(435));
     // Fixed in size too, so that a new text (once a second) asks no relayout of its parent.
@@ -234,7 +212,7 @@ QString AlarmForm::timeLabelText() const
 
 void AlarmForm::setTimeLabelText(const QString &text)
 {
-    Accessibility::setValueText(lblTime, text);
+    lblTime->setValue(text);
 }
 
 void AlarmForm::drawAttention()

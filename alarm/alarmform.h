@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QTimer;
+class ValueLabel;
 
 // The alarm clock's window: the time label, the menu bar with "&Formato" and "&Salir", and the
 // half-second timer. It passes its events to AlarmLogic; its own work is the font command.
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<FontChooser> m_ownChooser;
     CommonDialog dlgCommonDialog;
     AlarmLogic m_logic;
-    QLabel *lblTime;
+    ValueLabel *lblTime;
     QTimer *Timer1;
     QAction *mnuFormat;
     QAction *mnuExit;

@@ -1,10 +1,11 @@
 #include "calculatorwindow.h"
 
-#include "accessibility.h"
 #include "calculatorkeys.h"
 #include "numbertexts.h"
+#include "resultannouncer.h"
 #include "services.h"
 #include "twips.h"
+#include "valuelabel.h"
 #include "windowicon.h"
 
 #include <QAbstractEventDispatcher>
@@ -52,11 +53,10 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     setFixedSize(twipsToPixels(3960), twipsToPixels(2970));
     move(twipsToPixels(2580), twipsToPixels(1485));
 
-    m_readout = new QLabel(this);
+    // Screen readers say this name, then the value shown; they speak each new value.
+    m_readout = new ValueLabel(QStringLiteral("Resultado"), this);
+    new ResultAnnouncer(m_readout);
     m_readout->setObjectName(QStringLiteral("Readout"));
-    // Screen readers say this name, then the value shown (named before its first text, so that
-    // readers take it as a value).
-    m_readout->setAccessibleName(QStringLiteral("Resultado"));
     m_readout->setGeometry(twipsRect(120, 105, 3720, 375));
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -238,7 +238,7 @@ void CalculatorWindow::operatorClicked(int index)
 
 void CalculatorWindow::showReadout()
 {
-    Accessibility::setValueText(m_readout, m_engine.readout());
+    m_readout->setValue(m_engine.readout());
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class Services;
+class ValueLabel;
 
 // The calculator's window: the readout and a pad of 24 push buttons. Each click hands the
 // clicked button's caption (the digit or operator text is the engine's contract) to the engine
@@ -56,7 +57,7 @@ private:
 
     Services &m_services;
     CalculatorEngine m_engine;
-    QLabel *m_readout = nullptr;
+    ValueLabel *m_readout = nullptr;
     std::array<QPushButton *, 10> m_number {};
     std::array<QPushButton *, 8> m_operator {}; // indexes 5 and 6 stay empty
     QHash<QString, QPushButton *> m_buttonForKey; // by the key names pressKey() takes

@@ -1,46 +1,35 @@
 #include "accessibility.h"
 
+#include "describedwindow.h"
+#include "pressablearea.h"
+#include "resultannouncer.h"
+#include "valuelabel.h"
+
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QStyle>
 
 namespace {
 
-// Marks an area as pressable and keeps its click handler; a child of the area, so it lives as
-// long as the area does.
-class PressHandler : public QObject
-{
-public:
-    PressHandler(QWidget *area, std::function<void()> press)
-        : QObject(area)
-        , m_press(std::move(press))
-    {
-    }
-
-    const std::function<void()> &press() const { return m_press; }
-
-private:
-    std::function<void()> m_press;
-};
-
-PressHandler *pressHandlerOf(QWidget *widget)
-{
-    for (QObject *child : widget->children()) {
-        if (auto *handler = dynamic_cast<PressHandler *>(child))
-            return handler;
-    }
-    return nullptr;
-}
-
-// A plain area that reacts to a click, as a button with a press action.
+// A pressable area is a button with a press action, described by the value it shows.
 class PressableAccessible : public QAccessibleWidget
 {
 public:
-    explicit PressableAccessible(QWidget *area)
+    explicit PressableAccessible(PressableArea *area)
         : QAccessibleWidget(area, QAccessible::Button)
     {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        const ValueLabel *label = area()->describingLabel();
+        // Nothing before the label shows its first value.
+        if (type == QAccessible::Description && label && !label->value().isEmpty()
+            && area()->accessibleDescription().isEmpty())
+            return label->accessibleName() + u' ' + label->value();
+        return QAccessibleWidget::text(type);
     }
 
     QStringList actionNames() const override
@@ -55,21 +44,23 @@ public:
             return;
         }
         // Queued: the reader's call returns before the handler opens its modal box.
-        if (PressHandler *handler = pressHandlerOf(widget()))
-            QMetaObject::invokeMethod(widget(), handler->press(), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(area(), &PressableArea::pressed, Qt::QueuedConnection);
     }
+
+private:
+    PressableArea *area() const { return static_cast<PressableArea *>(widget()); }
 };
 
-// A label with a name of its own shows a value: the name says what the value is, the description
-// and the text are the value itself. A reader presenting the label says the name and then the
-// description ("Resultado, 10"); one reviewing the window's text reads the text.
+// A value label: the name says what the value is, the description and the text are the value
+// itself. A reader presenting the label says the name and then the description ("Resultado,
+// 10"); one reviewing the window's text reads the text.
 //
 // The text is a single line, placed as the label's alignment places it, so that a reader can
 // show where each character is.
 class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ValueLabelAccessible(QLabel *label)
+    explicit ValueLabelAccessible(ValueLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
@@ -145,8 +136,8 @@ public:
     }
 
 private:
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
-    QString value() const { return label()->text(); }
+    ValueLabel *label() const { return static_cast<ValueLabel *>(widget()); }
+    QString value() const { return label()->value(); }
 
     // Where the label draws its line of text, in its own coordinates.
     QRect textLine() const
@@ -177,23 +168,85 @@ public:
     }
 };
 
+// A window presented as a dialog, described by its texts.
+class DescribedWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit DescribedWindowAccessible(DescribedWindow *window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return static_cast<DescribedWindow *>(widget())->description();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+// A value label's new value as readers hear it, wherever the focus is: a notification that
+// shows, named by the label, described by the value, placed on the label.
+class AnnouncementAccessible : public QAccessibleObject
+{
+public:
+    explicit AnnouncementAccessible(ResultAnnouncer *announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return announcer()->label()->accessibleName();
+        case QAccessible::Description:
+            return announcer()->value();
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->label())->rect();
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->label());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+private:
+    ResultAnnouncer *announcer() const { return static_cast<ResultAnnouncer *>(object()); }
+};
+
+// Keyed on the class names, as Qt asks from the object's own class up to its bases: each of the
+// family's kinds states what readers get, whatever the order its name and text were given in.
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("QLabel")) {
-        if (widget->accessibleName().isEmpty())
-            return nullptr;
-        return new ValueLabelAccessible(static_cast<QLabel *>(widget));
-    }
-    // Qt asks once per class, from the widget's own up to its bases, so by the time it asks for
-    // QWidget the kinds it knows better (dialogs, main windows, buttons) have been answered.
-    if (className == QLatin1String("QWidget")) {
-        if (pressHandlerOf(widget))
-            return new PressableAccessible(widget);
-        return new PlainWidgetAccessible(widget);
-    }
+    if (className == QLatin1String("ResultAnnouncer"))
+        return new AnnouncementAccessible(static_cast<ResultAnnouncer *>(object));
+    if (!object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("ValueLabel"))
+        return new ValueLabelAccessible(static_cast<ValueLabel *>(object));
+    if (className == QLatin1String("PressableArea"))
+        return new PressableAccessible(static_cast<PressableArea *>(object));
+    if (className == QLatin1String("DescribedWindow"))
+        return new DescribedWindowAccessible(static_cast<DescribedWindow *>(object));
+    // A plain QWidget, or a class of ours made on it: Qt asks for QWidget only once the kinds it
+    // knows better (dialogs, main windows, buttons) and ours above have not answered.
+    if (className == QLatin1String("QWidget"))
+        return new PlainWidgetAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -204,28 +257,6 @@ namespace Accessibility {
 void install()
 {
     QAccessible::installFactory(interfaceFor);
-}
-
-void setValueText(QLabel *label, const QString &text)
-{
-    const QString previous = label->text();
-    if (text == previous)
-        return;
-    label->setText(text);
-    // The events are made only for a listening reader: the clock's label changes every second.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent descriptionChanged(label, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
-    QAccessibleTextUpdateEvent textChanged(label, 0, previous, text);
-    QAccessible::updateAccessibility(&textChanged);
-}
-
-void makePressable(QWidget *area, const QString &name, std::function<void()> press)
-{
-    // The handler first: naming the area may already make its interface.
-    new PressHandler(area, std::move(press));
-    area->setAccessibleName(name);
 }
 
 } // namespace Accessibility

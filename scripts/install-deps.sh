@@ -23,6 +23,8 @@ packages=(
     # desktops the checks run the programs on: a window manager, a Wayland compositor with
     # Qt's Wayland platform, the accessibility bus, a fake clock
     openbox weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 faketime
+    # the screen reader whose debug log shows what users of one hear
+    orca
     # reading and asking the window manager from the window-manager check
     python3-xlib
 )

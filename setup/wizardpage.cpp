@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags)
+    : DescribedWindow(flags)
     , m_page(page)
     , m_wizard(wizard)
 {
@@ -46,6 +46,7 @@ QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width
     // first, would come before the texts. Texts and buttons do not overlap, so moving the texts
     // down the stacking order shows nothing.
     label->stackUnder(button(1));
+    describeWith(label);
     return label;
 }
 
@@ -59,6 +60,7 @@ QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, i
     label->setGeometry(twipsRect(left, top, width, height));
     // Before the buttons too, for screen readers (see addHeading).
     label->stackUnder(button(1));
+    describeWith(label);
     return label;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "describedwindow.h"
 #include "wizard.h"
-
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +10,7 @@ class QPushButton;
 // along the bottom, which pass their clicks to the wizard. Closing the page with the window
 // frame is reported to the wizard too. From the keyboard, Return and keypad Enter press the
 // focused button as Space does, and each page opens with the focus on its forward button.
-class WizardPage : public QWidget
+class WizardPage : public DescribedWindow
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 Run with Debian's /usr/bin/python3 (pyatspi), on a session bus with the accessibility bus up and
 the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1:
 
-    atspi_probe.py calculator | horiva | font-chooser | setup
+    atspi_probe.py calculator | horiva | font-chooser | setup | horiva-clock-shown
 
 Each command checks one program, already running, and exits non-zero with a message on the first
 fault. Everything is waited for with a timeout, never a fixed pause.
@@ -132,28 +132,37 @@ def key(*names):
 
 
 class Changes:
-    """Records the values that the readout tells readers about, as they come."""
+    """Records the values that the readout tells readers about, as they come: as its description
+    and text, and as a notification that shows, which readers speak wherever the focus is."""
+
+    EVENTS = ["object:property-change:accessible-description", "object:text-changed:insert",
+              "object:state-changed:showing"]
 
     def __init__(self, node):
         self.node = node
         self.descriptions = []
         self.texts = []
+        self.notifications = []
         self.listener = Atspi.EventListener.new(self.received)
-        self.listener.register("object:property-change:accessible-description")
-        self.listener.register("object:text-changed:insert")
+        for event in self.EVENTS:
+            self.listener.register(event)
 
     def received(self, event):
-        if event.source.getRole() != pyatspi.ROLE_LABEL or event.source.name != self.node.name:
+        role = event.source.getRole()
+        if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            self.notifications.append((event.source.name, event.source.description))
+            return
+        if role != pyatspi.ROLE_LABEL or event.source.name != self.node.name:
             return
         # Read back: the event itself carries no description (Qt 6.4 sends the object there).
         if event.type.startswith("object:property-change"):
             self.descriptions.append(self.node.description)
-        else:
+        elif event.type.startswith("object:text-changed"):
             self.texts.append(text_of(self.node))
 
     def stop(self):
-        self.listener.deregister("object:property-change:accessible-description")
-        self.listener.deregister("object:text-changed:insert")
+        for event in self.EVENTS:
+            self.listener.deregister(event)
 
 
 # The calculator's buttons as readers get them: name (the caption) and description.
@@ -201,11 +210,13 @@ def check_readout_steps(readout, steps, act):
                 told.append(expected)
                 wait_for(f"readers to be told {expected!r} after {step!r}",
                          lambda: changes.descriptions[-1:] == [expected]
-                         and changes.texts[-1:] == [expected])
+                         and changes.texts[-1:] == [expected]
+                         and changes.notifications[-1:] == [(readout.name, expected)])
             value = expected
     finally:
         changes.stop()
     expect("the values readers were told", changes.descriptions, told)
+    expect("the values announced", changes.notifications, [(readout.name, v) for v in told])
 
 
 def calculator():
@@ -237,7 +248,16 @@ def calculator():
                                   ("Delete", "0,"), ("7", "7,"), ("x", "7"), ("6", "6,"),
                                   ("equal", "42")],
                         key)
+
     print("calculator: window, buttons, readout and its changes as readers get them")
+
+
+def horiva_clock_shown():
+    """Waits until Horiva's clock shows a time: the label is empty until the first tick."""
+    window = top_level(application("Horiva"), pyatspi.ROLE_FRAME, "Horiva")
+    clock = wait_for("the label named 'Hora'", lambda: find(window, pyatspi.ROLE_LABEL, "Hora"))
+    wait_for("the clock's text to be a time",
+             lambda: re.match(r"^\d{1,2}:\d{2}:\d{2}$", text_of(clock)))
 
 
 def horiva():
@@ -255,6 +275,18 @@ def horiva():
     background = find(window, pyatspi.ROLE_PUSH_BUTTON, "Fijar alarma")
     if background is None:
         raise Fault("no button named 'Fijar alarma' in Horiva")
+    # Focused once the window is active, so that a reader presents it with the time.
+    focus_window("Horiva")
+    wait_for("'Fijar alarma' to take the focus",
+             lambda: background.getState().contains(pyatspi.STATE_FOCUSED))
+    if not re.match(r"^Hora \d{1,2}:\d{2}:\d{2}$", background.description):
+        raise Fault(f"'Fijar alarma' is not described by the time: {background.description!r}")
+    # Return, with the focus there, opens the alarm prompt as before.
+    key("Return")
+    top_level(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
+    focus_window("Alarma de Horiva")
+    key("Escape")
+    gone(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
 
     # Its press action opens the alarm prompt, as a click on the background does; Escape cancels.
     press(background)
@@ -306,6 +338,15 @@ def font_chooser():
 SETUP_TITLE = "Instalación de Tarvel Vorda 1.0 Beta"
 
 
+def check_description(page, texts):
+    """The page, a dialog, is described by its texts, each run of white space read as one."""
+    expected = ". ".join(" ".join(text.split()) for text in texts).replace("!. ", "! ")
+    expect("the page's description", page.description, expected)
+    for node in children(page):
+        if re.search(r"\s\s", node.name) or re.search(r"\s\s", node.description):
+            raise Fault(f"a run of white space in what readers get: {node.name!r}")
+
+
 def check_reading_order(page, texts):
     """The page's texts (those given, headings first, and no others) come before its buttons."""
     order = [(node.getRole(), node.name) for node in children(page)
@@ -326,19 +367,19 @@ def showing_button(page, name):
 
 
 def page(app, forward, back_shown):
-    """The wizard's page, a window named by the caption, told by its forward button and whether
+    """The wizard's page, a dialog named by the caption, told by its forward button and whether
     it shows "< Atrás"."""
 
     def probe():
         for window in children(app):
-            if (window.getRole() == pyatspi.ROLE_FRAME and window.name == SETUP_TITLE
+            if (window.getRole() == pyatspi.ROLE_DIALOG and window.name == SETUP_TITLE
                     and window.getState().contains(pyatspi.STATE_SHOWING)
                     and showing_button(window, forward)
                     and bool(showing_button(window, "< Atrás")) == back_shown):
                 return window
         return None
 
-    return wait_for(f"the page with {forward!r}, a window named {SETUP_TITLE!r}", probe)
+    return wait_for(f"the page with {forward!r}, a dialog named {SETUP_TITLE!r}", probe)
 
 
 def setup():
@@ -346,6 +387,11 @@ def setup():
 
     welcome = page(app, "Siguiente >", back_shown=False)
     check_reading_order(welcome, ["¡Bienvenido!", "Este programa de instalación instalará"])
+    check_description(welcome, [
+        "¡Bienvenido!",
+        "Este programa de instalación instalará Tarvel Vorda 1.0 Beta. Presione el botón "
+        "siguiente para continuar con la instalación. Puede pulsar el botón salir en cualquier "
+        "momento de la instalación para cancelarla."])
     press(showing_button(welcome, "Siguiente >"))
 
     # The licence question, answered Yes through its button's press action.
@@ -359,18 +405,23 @@ def setup():
     licence_texts = [node.name for node in children(licence)
                      if node.getRole() == pyatspi.ROLE_LABEL]
     check_reading_order(licence, licence_texts)
+    check_description(licence, licence_texts)
     press(showing_button(licence, "Siguiente >"))
 
     copy = page(app, "Instalar", back_shown=True)
     check_reading_order(copy, ["Copiado de archivos", "Pulse el botón instalar para instalar"])
+    if not copy.description.startswith("Copiado de archivos. Pulse el botón instalar"):
+        raise Fault(f"the copy page's description: {copy.description!r}")
     press(showing_button(copy, "Salir"))
-    print("setup: each page a window named by its caption, texts before buttons")
+    print("setup: each page a dialog named by its caption and described by its texts, texts "
+          "before buttons")
 
 
 COMMANDS = {
     "calculator": calculator,
     "horiva": horiva,
     "font-chooser": font_chooser,
+    "horiva-clock-shown": horiva_clock_shown,
     "setup": setup,
 }
 

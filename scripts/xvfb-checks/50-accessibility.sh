@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The three programs as a screen reader finds them, over the desktop's accessibility bus (AT-SPI):
-# every window a window named by its caption; the calculator's buttons named by their captions
-# and described with what they do and their key; the readout named "Resultado", its value read
-# and told after every button pressed and every key typed; Horiva's clock named "Hora" and its
-# background a button "Fijar alarma" whose press opens the alarm prompt; every field of the font
-# chooser named; the wizard's texts before its buttons.
+# every window named by its caption; the calculator's buttons named by their captions and
+# described with what they do and their key; the readout named "Resultado", its value read and
+# told (also as a notification) after every button pressed and every key typed; Horiva's clock
+# named "Hora" and its background a button "Fijar alarma", focused and described by the time,
+# whose press (or Return) opens the alarm prompt; every field of the font chooser named; each
+# wizard page a dialog described by its texts, which come before its buttons. What Orca itself
+# says is checked by 51-orca.sh.
 # Usage: 50-accessibility.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
 # own, with the accessibility bus started in it.
 set -euo pipefail

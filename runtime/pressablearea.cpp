@@ -1,0 +1,25 @@
+#include "pressablearea.h"
+
+#include "valuelabel.h"
+
+#include <QMouseEvent>
+
+PressableArea::PressableArea(const QString &accessibleName, QWidget *parent)
+    : QWidget(parent)
+{
+    setAccessibleName(accessibleName);
+    // Not ClickFocus: a click changes nothing but what the click does.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PressableArea::describeWith(ValueLabel *label)
+{
+    m_describingLabel = label;
+}
+
+void PressableArea::mousePressEvent(QMouseEvent *event)
+{
+    // Other buttons do nothing, and go no further than the area.
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}

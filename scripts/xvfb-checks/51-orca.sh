@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# What Orca, the desktop's screen reader, really says in the three programs, read from its debug
+# log (its speech goes nowhere: no synthesizer is set up for it). The calculator's new readout is
+# spoken after Return, wherever the focus is; Horiva, once active, is "Fijar alarma, push
+# button" described by the time, and Return opens the alarm prompt from there; each page of the
+# wizard is a dialog read with its heading and text as it opens, with no run of spaces.
+# Usage: 51-orca.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its own, with
+# the accessibility bus started in it; Orca runs with the C locale, the programs in Spanish.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+
+if [ "${2:-}" != in-session ]; then
+    exec dbus-run-session -- bash "$0" "$build" in-session
+fi
+
+source scripts/lib/xvfb.sh
+source scripts/lib/wizard.sh
+
+fail() {
+    echo "orca: $*" >&2
+    exit 1
+}
+
+command -v orca >/dev/null || fail "no orca (package orca)"
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+on_exit "kill $! 2>/dev/null"
+
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+log=$work/orca.log
+
+# Orca's settings of its own: no speech synthesizer (what it would say is still logged), no
+# braille, and a log written line by line, so that it can be read while Orca runs.
+mkdir "$work/prefs"
+cat >"$work/prefs/user-settings.conf" <<'SETTINGS'
+{
+    "general": {"speechServerFactory": "", "enableBraille": false},
+    "pronunciations": {},
+    "keybindings": {},
+    "profiles": {"default": {"profile": ["Default", "default"], "speechServerFactory": "",
+                             "enableBraille": false}}
+}
+SETTINGS
+cat >"$work/prefs/orca-customizations.py" <<'CUSTOM'
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+CUSTOM
+
+# Its desktop settings (the screen reader turned on) kept in memory, not in the user's own.
+env LANG=C.UTF-8 LC_ALL='' GSETTINGS_BACKEND=memory \
+    orca --user-prefs "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+on_exit "kill -INT $orca_pid 2>/dev/null"
+
+# What Orca said, one utterance a line, from line $1 of the log on.
+spoken_since() {
+    # Each line is "TIME - SPEECH OUTPUT: 'TEXT'", then a voice and its settings, "{...}".
+    tail -n "+$1" "$log" 2>/dev/null \
+        | sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? \?{.*}$/\1/p"
+}
+
+mark=1
+# Starts a new stretch of the log: later checks look only at what is said from here on.
+mark() {
+    mark=$(($(wc -l <"$log") + 1))
+}
+
+said() {
+    spoken_since "$mark" | grep -qE -- "$1"
+}
+
+# Waits until Orca has said something matching the extended regular expression $1 since the
+# mark; $2 says what that is, for the failure.
+heard() {
+    wait_until 15 said "$1" && return 0
+    echo "orca: did not hear $2; it said since the last step:" >&2
+    spoken_since "$mark" | sed 's/^/    /' >&2
+    exit 1
+}
+
+heard_nothing_like() {
+    if said "$1"; then
+        echo "orca: heard $2:" >&2
+        spoken_since "$mark" | grep -E -- "$1" | sed 's/^/    /' >&2
+        exit 1
+    fi
+}
+
+started=
+start() {
+    local program=$1
+    shift
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= "$@" "$build/bin/$program" \
+        >/dev/null 2>&1 &
+    started=$!
+    on_exit "kill $started 2>/dev/null"
+}
+
+wait_until 30 said "^Screen reader on" || fail "Orca did not start: $(tail -n 3 "$work/orca.out")"
+
+# The calculator: the result of 1 + 2, spoken after Return while the focus stays on "0".
+mark
+start Calculator
+window=$(wait_for_window Calculadora)
+xdotool windowfocus --sync "$window"
+heard "^0 push button" "the calculator's focused button"
+mark
+xdotool key --delay 150 1 plus 2 Return
+heard "^return" "the Return key"
+heard "^notification Resultado" "the result announced"
+heard "^3\.?$" "the result, 3"
+kill "$started"
+echo "orca: the calculator's result is spoken"
+
+# Horiva: the background button with the time, and Return there opens the prompt.
+mark
+start Horiva
+window=$(wait_for_window Horiva)
+/usr/bin/python3 scripts/lib/atspi_probe.py horiva-clock-shown
+xdotool windowfocus --sync "$window"
+heard "^Fijar alarma push button" "'Fijar alarma' as Horiva opens"
+heard "^Hora [0-9]{1,2}:[0-9]{2}:[0-9]{2}" "the time as its description"
+mark
+xdotool key Return
+heard "^Alarma de Horiva dialog" "the alarm prompt"
+xdotool key Escape
+kill "$started"
+echo "orca: Horiva's 'Fijar alarma' and the time are spoken"
+
+# The wizard: the welcome page read as it opens.
+fixture=$(mktemp -d)
+on_exit 'rm -rf "$fixture"'
+make_wine_fixture "$fixture"
+mark
+start Instalación "${wizard_env[@]}"
+window=$(wait_for_window "Instalación de Tarvel Vorda 1.0 Beta")
+xdotool windowfocus --sync "$window"
+heard "^Instalación de Tarvel Vorda 1\.0 Beta dialog" "the welcome page as a dialog"
+heard "¡Bienvenido!" "the welcome heading"
+heard "Este programa de instalación instalará Tarvel Vorda 1\.0 Beta\. Presione el botón siguiente" \
+    "the welcome text, in one run"
+heard "^Siguiente > push button" "the focused button"
+heard_nothing_like "  " "a run of spaces"
+[ "$(spoken_since "$mark" | grep -c "Este programa de instalación")" -eq 1 ] \
+    || fail "the welcome text was read more than once: $(spoken_since "$mark")"
+
+# Forward to the copy page, from the keyboard: Siguiente, Sí to the licence question, Siguiente.
+title="Instalación de Tarvel Vorda 1.0 Beta"
+closed() {
+    ! titled_windows "$title" | grep -qx "$1"
+}
+xdotool key Return
+question=$(wait_for_window_count "$title" 2) || fail "no licence question"
+mark
+press_keys "$question" Return
+wait_until 10 closed "$window" || fail "the welcome page stayed after Sí"
+licence=$(wait_for_window_count "$title" 1) || fail "no licence page"
+press_keys "$licence" Return
+wait_until 10 closed "$licence" || fail "the licence page stayed after Siguiente"
+copy=$(wait_for_window_count "$title" 1) || fail "no copy page"
+xdotool windowfocus --sync "$copy"
+heard "^Instalación de Tarvel Vorda 1\.0 Beta dialog.*Copiado de archivos\. Pulse el botón instalar" \
+    "the copy page as a dialog with its heading and text"
+heard "^Instalar push button" "the copy page's focused button"
+kill "$started"
+echo "orca: the wizard's pages are read with their heading and text"
+
+echo "orca: all checks passed"
