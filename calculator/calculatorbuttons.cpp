@@ -28,7 +28,7 @@ constexpr int column0 = 120, column1 = 720, column2 = 1320, column3 = 2040, colu
               column5 = 3360;
 constexpr int row0 = 600, row1 = 1200, row2 = 1800, row3 = 2400;
 
-const std::array<CalculatorButton, 24> buttons = { {
+const std::array<CalculatorButton, calculatorButtonCount> buttons = { {
     { "Number(0)", u"0", column0, row3, captionPoints, number, "0", { Qt::Key_0 },
         u"Cifra 0 (tecla 0)" },
     { "Number(1)", u"1", column0, row2, captionPoints, number, "1", { Qt::Key_1 },
@@ -85,7 +85,7 @@ const std::array<CalculatorButton, 24> buttons = { {
 
 } // namespace
 
-const std::array<CalculatorButton, 24> &calculatorButtons()
+const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons()
 {
     return buttons;
 }

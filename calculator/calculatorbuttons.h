@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 
 class CalculatorEngine;
 
@@ -34,9 +35,11 @@ struct CalculatorButton
     QString descriptionText() const { return QString::fromUtf16(description); }
 };
 
-// The 24 buttons in focus order: "0" to "9", "C", "CE", "+", "-", "*", "/", "=", "%", ".", pi,
+constexpr std::size_t calculatorButtonCount = 24;
+
+// The buttons in focus order: "0" to "9", "C", "CE", "+", "-", "*", "/", "=", "%", ".", pi,
 // "x^y", "1/x", "x^2", "x^3".
-const std::array<CalculatorButton, 24> &calculatorButtons();
+const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons();
 
 // The button pressKey() runs for the key name; null for a name of no button.
 const CalculatorButton *buttonForKey(QStringView key);

@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <tuple>
 
 namespace {
 
@@ -76,9 +75,6 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     m_readout->setAutoFillBackground(true);
 
     const auto &rows = calculatorButtons();
-    static_assert(
-        std::tuple_size_v<
-            std::remove_reference_t<decltype(rows)>> == std::tuple_size_v<decltype(m_pad)>);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const CalculatorButton &row = rows[index];
         auto *button = new QPushButton(row.captionText(), this);

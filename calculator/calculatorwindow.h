@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculatorbuttons.h"
 #include "calculatorengine.h"
 
 #include <QWidget>
@@ -63,5 +64,5 @@ private:
     Services &m_services;
     CalculatorEngine m_engine;
     QLabel *m_readout = nullptr;
-    std::array<PadButton, 24> m_pad {}; // in the order of calculatorButtons()
+    std::array<PadButton, calculatorButtonCount> m_pad {}; // in the order of calculatorButtons()
 };
