@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QKeySequence>
+#include <QMetaEnum>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -90,13 +90,10 @@ QStringList buttonsDown(const CalculatorWindow &window)
     return down;
 }
 
-// A row tag for a key of the keyboard, without spaces.
-QByteArray keyTag(int qtKey)
+// A row tag for a key of the keyboard: its name in Qt ("Key_Return").
+const char *keyTag(Qt::Key qtKey)
 {
-    QString name = QKeySequence(qtKey).toString(QKeySequence::PortableText);
-    if (name.isEmpty())
-        name = QString::number(qtKey, 16);
-    return name.replace(u' ', u'_').toUtf8();
+    return QMetaEnum::fromType<Qt::Key>().valueToKey(qtKey);
 }
 
 // A style that lets a text run past the rectangle it is drawn in.
@@ -392,7 +389,7 @@ void TestCalculatorWindow::keysActAtOnce_data()
         for (const Qt::Key qtKey : button.keyboardKeys) {
             if (qtKey == 0)
                 continue;
-            QTest::addRow("%s-%s", button.objectName, keyTag(qtKey).constData())
+            QTest::addRow("%s-%s", button.objectName, keyTag(qtKey))
                 << int(qtKey) << none << button.keyName() << QString::fromLatin1(button.objectName);
         }
     }
