@@ -122,16 +122,19 @@ void CalculatorWindow::showReadout()
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (keyPressed(static_cast<QKeyEvent *>(event)))
+    case QEvent::KeyPress: {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyPressed(keyEvent))
             return true;
-        // A key the button takes itself (Space presses it): the press a key showed on it is over.
-        endKeyPress(watched);
+        // Space (or Select) presses the button itself, and its release must click.
+        if (keyEvent->key() == Qt::Key_Space || keyEvent->key() == Qt::Key_Select)
+            endKeyPress(watched);
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The mouse presses the button itself, and its release must click: the press a key showed
-        // on it is over, or the end of that look would take the mouse's press away.
+        // on the button is over, or the end of that look would take this press away.
         endKeyPress(watched);
         break;
     default:
