@@ -7,7 +7,8 @@ class CalculatorEngine;
 
 // The calculator's keys by name, as calc-driver reads them: the captions "0" to "9", ".", "+",
 // "-", "*", "/", "=", "x^y", "%", "C", "CE", "x^2", "x^3", "1/x", the word "pi" for the pi key
-// and "bs" for Backspace (Retroceso, which has no button).
+// and "bs" for Backspace (Retroceso, which has no button). The buttons' names and keys are those
+// of the pad's table (calculatorbuttons.h).
 
 // Runs the engine operation of the key named; false, with nothing done, for a name that is no key.
 bool pressKey(CalculatorEngine &engine, const QString &key);

@@ -1,23 +1,23 @@
 #include "calculatorwindow.h"
 
+#include "calculatorbuttons.h"
 #include "calculatorkeys.h"
 #include "numbertexts.h"
+#include "readoutlabel.h"
 #include "resultannouncer.h"
 #include "services.h"
 #include "twips.h"
 #include "valuelabel.h"
 #include "windowicon.h"
 
-#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
-#include <utility>
+#include <chrono>
 
 namespace {
 
@@ -30,7 +30,8 @@ QFont pointFont(const QString &family, qreal points, bool bold = false)
 }
 
 constexpr int buttonTwips = 480;
-constexpr QChar greekSmallPi(0x03C0);
+// As long as a click by the keyboard has always shown its button pressed.
+constexpr std::chrono::milliseconds keyPressShownFor(100);
 
 } // namespace
 
@@ -53,8 +54,7 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     setFixedSize(twipsToPixels(3960), twipsToPixels(2970));
     move(twipsToPixels(2580), twipsToPixels(1485));
 
-    // Screen readers say this name, then the value shown; they speak each new value.
-    m_readout = new ValueLabel(QStringLiteral("Resultado"), this);
+    m_readout = new ReadoutLabel(this);
     new ResultAnnouncer(m_readout);
     m_readout->setObjectName(QStringLiteral("Readout"));
     m_readout->setGeometry(twipsRect(120, 105, 3720, 375));
@@ -66,188 +66,79 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     // No selection, no links, no focus: a click on the readout does nothing at all.
     m_readout->setTextInteractionFlags(Qt::NoTextInteraction);
     m_readout->setFocusPolicy(Qt::NoFocus);
-    // The readout is drawn on the desktop's colour for window contents (Qt's Base role, the
-    // ground of text fields), not on the grey of the window around it; the digits are black
-    // whatever the colour scheme.
-    QPalette readoutPalette = m_readout->palette();
-    readoutPalette.setColor(QPalette::Window, readoutPalette.color(QPalette::Base));
-    readoutPalette.setColor(QPalette::WindowText, Qt::black);
-    m_readout->setPalette(readoutPalette);
+    // The readout is drawn as a text field is, not on the grey of the window around it: on the
+    // desktop's ground for window contents (Base) in the colour made for that ground (Text), black
+    // on white in a light scheme and readable in a dark one. The roles follow a change of scheme.
+    m_readout->setBackgroundRole(QPalette::Base);
+    m_readout->setForegroundRole(QPalette::Text);
     m_readout->setAutoFillBackground(true);
 
-    // Columns and rows of the pad, in twips.
-    constexpr int col[] = { 120, 720, 1320, 2040, 2640, 3360 };
-    constexpr int row[] = { 600, 1200, 1800, 2400 };
-    struct Place
-    {
-        int column;
-        int row;
-    };
-    // Where each digit sits: 7 8 9 / 4 5 6 / 1 2 3 / 0.
-    constexpr Place digitPlace[10] = { { 0, 3 }, { 0, 2 }, { 1, 2 }, { 2, 2 }, { 0, 1 }, { 1, 1 },
-        { 2, 1 }, { 0, 0 }, { 1, 0 }, { 2, 0 } };
-    struct OperatorKey
-    {
-        int index;
-        const char *caption;
-        Place place;
-    };
-    constexpr OperatorKey operatorKeys[] = {
-        { 1, "+", { 3, 1 } },
-        { 3, "-", { 4, 1 } },
-        { 2, "*", { 3, 2 } },
-        { 0, "/", { 4, 2 } },
-        { 4, "=", { 3, 3 } },
-        { 7, "x^y", { 5, 3 } },
-    };
-
-    const auto addOperatorButton = [&](const OperatorKey &key) {
-        const int index = key.index;
-        m_operator[index] = addButton(QStringLiteral("Operator(%1)").arg(index),
-            QString::fromLatin1(key.caption), col[key.place.column], row[key.place.row]);
-        connect(m_operator[index], &QPushButton::clicked, this,
-            [this, index] { operatorClicked(index); });
-    };
-
-    // The buttons are made in their focus order, and the order is also set explicitly below.
-    for (int digit = 0; digit <= 9; ++digit) {
-        const Place place = digitPlace[digit];
-        m_number[digit] = addButton(QStringLiteral("Number(%1)").arg(digit), QString::number(digit),
-            col[place.column], row[place.row]);
-        connect(
-            m_number[digit], &QPushButton::clicked, this, [this, digit] { numberClicked(digit); });
-    }
-    QPushButton *cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("C"), col[3], row[0]);
-    QPushButton *cancelEntry
-        = addButton(QStringLiteral("CancelEntry"), QStringLiteral("CE"), col[4], row[0]);
-    // "+", "-", "*", "/", "=" come here in the focus order; "x^y" comes after pi.
-    for (const OperatorKey &key : operatorKeys) {
-        if (key.index != 7)
-            addOperatorButton(key);
-    }
-    QPushButton *percent
-        = addButton(QStringLiteral("Percent"), QStringLiteral("%"), col[4], row[3]);
-    QPushButton *decimal
-        = addButton(QStringLiteral("Decimal"), QStringLiteral("."), col[1], row[3]);
-    // The letter pi itself: no symbol-charset face is needed to draw it, and a screen reader
-    // gets a word it can say.
-    QPushButton *pi = addButton(QStringLiteral("Pi"), QString(greekSmallPi), col[2], row[3]);
-    pi->setFont(pointFont(QStringLiteral("Times New Roman"), 11.25));
-    pi->setAccessibleName(QStringLiteral("pi"));
-    addOperatorButton(operatorKeys[5]); // x^y
-    QPushButton *inverso
-        = addButton(QStringLiteral("Inverso"), QStringLiteral("1/x"), col[5], row[2]);
-    QPushButton *cuadrado
-        = addButton(QStringLiteral("Cuadrado"), QStringLiteral("x^2"), col[5], row[0]);
-    QPushButton *cubo = addButton(QStringLiteral("Cubo"), QStringLiteral("x^3"), col[5], row[1]);
-
-    const auto onClick = [this](QPushButton *button, void (CalculatorEngine::*operation)()) {
-        connect(button, &QPushButton::clicked, this, [this, operation] {
-            (m_engine.*operation)();
-            showReadout();
-        });
-    };
-    onClick(decimal, &CalculatorEngine::Decimal);
-    onClick(percent, &CalculatorEngine::Percent);
-    onClick(cancel, &CalculatorEngine::Cancel);
-    onClick(cancelEntry, &CalculatorEngine::CancelEntry);
-    onClick(pi, &CalculatorEngine::Pi);
-    onClick(cuadrado, &CalculatorEngine::Cuadrado);
-    onClick(cubo, &CalculatorEngine::Cubo);
-    onClick(inverso, &CalculatorEngine::Inverso);
-
-    QList<QWidget *> focusOrder(m_number.begin(), m_number.end());
-    focusOrder << cancel << cancelEntry << m_operator[1] << m_operator[3] << m_operator[2]
-               << m_operator[0] << m_operator[4] << percent << decimal << pi << m_operator[7]
-               << inverso << cuadrado << cubo;
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
-    m_number[0]->setFocus();
-
-    // Keys reach the window through whichever button has the focus.
-    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        m_buttonForKey.insert(button == pi ? QStringLiteral("pi") : button->text(), button);
+    const auto &rows = calculatorButtons();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const CalculatorButton &row = rows[index];
+        auto *button = new QPushButton(row.captionText(), this);
+        button->setObjectName(QString::fromLatin1(row.objectName));
+        button->setAccessibleName(row.keyName());
+        button->setAccessibleDescription(row.descriptionText());
+        button->setGeometry(twipsRect(row.leftTwips, row.topTwips, buttonTwips, buttonTwips));
+        button->setFont(pointFont(QStringLiteral("Times New Roman"), row.points));
+        connect(button, &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
+        // Keys reach the window through whichever button has the focus.
         button->installEventFilter(this);
+
+        auto *keyPressShown = new QTimer(button);
+        keyPressShown->setSingleShot(true);
+        keyPressShown->setInterval(keyPressShownFor);
+        connect(keyPressShown, &QTimer::timeout, button, [button] { button->setDown(false); });
+
+        // The table is in focus order.
+        if (index > 0)
+            setTabOrder(m_pad[index - 1].button, button);
+        m_pad[index] = { button, keyPressShown };
     }
+    m_pad[0].button->setFocus();
 
     m_engine.Load();
     showReadout();
 }
 
-namespace {
-
-// What each button does and its key, for screen readers: the captions alone are read as "x^y",
-// "1/x" or "*".
-QString buttonDescription(const QString &name)
+void CalculatorWindow::buttonClicked(std::size_t index)
 {
-    static const QHash<QString, QString> descriptions {
-        { QStringLiteral("Number(0)"), QStringLiteral("Cifra 0 (tecla 0)") },
-        { QStringLiteral("Number(1)"), QStringLiteral("Cifra 1 (tecla 1)") },
-        { QStringLiteral("Number(2)"), QStringLiteral("Cifra 2 (tecla 2)") },
-        { QStringLiteral("Number(3)"), QStringLiteral("Cifra 3 (tecla 3)") },
-        { QStringLiteral("Number(4)"), QStringLiteral("Cifra 4 (tecla 4)") },
-        { QStringLiteral("Number(5)"), QStringLiteral("Cifra 5 (tecla 5)") },
-        { QStringLiteral("Number(6)"), QStringLiteral("Cifra 6 (tecla 6)") },
-        { QStringLiteral("Number(7)"), QStringLiteral("Cifra 7 (tecla 7)") },
-        { QStringLiteral("Number(8)"), QStringLiteral("Cifra 8 (tecla 8)") },
-        { QStringLiteral("Number(9)"), QStringLiteral("Cifra 9 (tecla 9)") },
-        { QStringLiteral("Decimal"), QStringLiteral("Separador decimal (teclas , y .)") },
-        { QStringLiteral("Operator(1)"), QStringLiteral("Sumar (tecla +)") },
-        { QStringLiteral("Operator(3)"), QStringLiteral("Restar (tecla -)") },
-        { QStringLiteral("Operator(2)"), QStringLiteral("Multiplicar (teclas * y X)") },
-        { QStringLiteral("Operator(0)"), QStringLiteral("Dividir (tecla /)") },
-        { QStringLiteral("Operator(4)"), QStringLiteral("Igual (teclas Intro y =)") },
-        { QStringLiteral("Operator(7)"), QStringLiteral("Potencia (tecla ^)") },
-        { QStringLiteral("Percent"), QStringLiteral("Porcentaje (tecla %)") },
-        { QStringLiteral("Cancel"), QStringLiteral("Borrar todo (tecla Esc)") },
-        { QStringLiteral("CancelEntry"), QStringLiteral("Borrar entrada (tecla Supr)") },
-        { QStringLiteral("Pi"), QStringLiteral("Número pi (tecla P)") },
-        { QStringLiteral("Cuadrado"), QStringLiteral("Cuadrado (tecla Q)") },
-        { QStringLiteral("Cubo"), QStringLiteral("Cubo") },
-        { QStringLiteral("Inverso"), QStringLiteral("Inverso (tecla R)") },
-    };
-    return descriptions.value(name);
-}
-
-} // namespace
-
-QPushButton *CalculatorWindow::addButton(
-    const QString &name, const QString &caption, int leftTwips, int topTwips)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    button->setAccessibleDescription(buttonDescription(name));
-    button->setGeometry(twipsRect(leftTwips, topTwips, buttonTwips, buttonTwips));
-    button->setFont(pointFont(QStringLiteral("Times New Roman"), 9.75));
-    return button;
-}
-
-void CalculatorWindow::numberClicked(int index)
-{
-    m_engine.Number(m_number[index]->text());
-    showReadout();
-}
-
-void CalculatorWindow::operatorClicked(int index)
-{
-    m_engine.Operator(m_operator[index]->text());
+    calculatorButtons()[index].operation(m_engine, m_pad[index].button->text());
     showReadout();
 }
 
 void CalculatorWindow::showReadout()
 {
+    const bool changed = m_readout->value() != m_engine.readout();
     m_readout->setValue(m_engine.readout());
+    // Drawn now rather than at the event loop's next pass, so that what a key did is on the
+    // screen before the next key is taken.
+    if (changed)
+        m_readout->repaint();
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && keyPressed(static_cast<QKeyEvent *>(event)))
-        return true;
-    // A click comes after the keys typed before it.
-    if (event->type() == QEvent::MouseButtonPress)
-        finishKeyClick();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyPressed(keyEvent))
+            return true;
+        // Space (or Select) presses the button itself, and its release must click.
+        if (keyEvent->key() == Qt::Key_Space || keyEvent->key() == Qt::Key_Select)
+            endKeyPress(watched);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The mouse presses the button itself, and its release must click: the press a key showed
+        // on the button is over, or the end of that look would take this press away.
+        endKeyPress(watched);
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -259,7 +150,6 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 
 bool CalculatorWindow::keyPressed(QKeyEvent *event)
 {
-    finishKeyClick();
     if (event->matches(QKeySequence::Copy)) {
         copyReadout();
         return true;
@@ -273,34 +163,52 @@ bool CalculatorWindow::keyPressed(QKeyEvent *event)
         return false;
     // A button held down with the mouse or Space takes Escape as the end of that press, unclicked.
     const auto *focused = qobject_cast<QPushButton *>(focusWidget());
-    if (event->key() == Qt::Key_Escape && focused && focused->isDown())
+    if (event->key() == Qt::Key_Escape && focused && isHeldDown(focused))
         return false;
 
-    QPushButton *button = m_buttonForKey.value(key);
-    if (!button) {
-        pressKey(m_engine, key);
-        showReadout();
-        return true;
-    }
-    button->animateClick();
-    m_keyClickedButton = button;
+    // The key's button is drawn pressed first, so that a box the key opens finds it pressed.
+    if (const CalculatorButton *row = buttonForKey(key))
+        showKeyPress(m_pad[std::size_t(row - calculatorButtons().data())]);
+    pressKey(m_engine, key);
+    showReadout();
     return true;
 }
 
-// animateClick() releases the button, with its click, from a 100 ms timer on the button, and a
-// second call while that runs only restarts the timer: two quick keys on one button would be one
-// click, and keys on two buttons could click out of order. Running the timer's event now gives
-// every key its own click, in the order typed.
-void CalculatorWindow::finishKeyClick()
+void CalculatorWindow::showKeyPress(PadButton &pad)
 {
-    QPushButton *button = std::exchange(m_keyClickedButton, nullptr);
-    if (!button)
+    pad.button->setDown(true);
+    // A key typed again while it shows restarts the time, as a held key's repeats do.
+    pad.keyPressShown->start();
+}
+
+void CalculatorWindow::endKeyPress(QObject *button)
+{
+    PadButton *pad = padButton(button);
+    if (!pad || !pad->keyPressShown->isActive())
         return;
-    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
-    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(button)) {
-        QTimerEvent release(timer.timerId);
-        QCoreApplication::sendEvent(button, &release);
+    pad->keyPressShown->stop();
+    pad->button->setDown(false);
+}
+
+// Down by the mouse or Space, not only for the moment a key shows its press.
+bool CalculatorWindow::isHeldDown(const QPushButton *button) const
+{
+    if (!button->isDown())
+        return false;
+    for (const PadButton &pad : m_pad) {
+        if (pad.button == button)
+            return !pad.keyPressShown->isActive();
     }
+    return true;
+}
+
+CalculatorWindow::PadButton *CalculatorWindow::padButton(const QObject *button)
+{
+    for (PadButton &pad : m_pad) {
+        if (pad.button == button)
+            return &pad;
+    }
+    return nullptr;
 }
 
 void CalculatorWindow::copyReadout()

@@ -1,34 +1,35 @@
 #pragma once
 
+#include "calculatorbuttons.h"
 #include "calculatorengine.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QTimer;
 class Services;
 class ValueLabel;
 
-// The calculator's window: the readout and a pad of 24 push buttons. Each click hands the
-// clicked button's caption (the digit or operator text is the engine's contract) to the engine
-// operation of that button, then the readout shows the engine's readout text. A button pressed
-// with Space through the usual focus handling is a click like any other.
+// The calculator's window: the readout and a pad of 24 push buttons, built from the pad's table
+// (calculatorbuttons.h) in its focus order. Each click hands the clicked button's caption (the
+// digit or operator text is the engine's contract) to the engine operation of that button, then
+// the readout shows the engine's readout text. A button pressed with Space through the usual
+// focus handling is a click like any other.
 //
-// The keyboard: whichever button has the focus, a key of the calculator (keyForKeyboard) clicks
-// its button as animateClick() does, so the button shows the press, and the focus stays where it
-// is; Backspace, which has no button, runs Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
-// Ctrl+V or Shift+Insert pastes a number (a beep where the clipboard holds none).
+// The keyboard: whichever button has the focus, a key of the calculator (keyForKeyboard) acts the
+// moment it is pressed, and the readout is drawn before the next event is taken; its button shows
+// the press for a moment, as a click's would, without clicking again, and the focus stays where it
+// is. Backspace, which has no button, runs Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
+// Ctrl+V or Shift+Insert pastes a number (a beep where the clipboard holds none). Clicks and keys
+// take effect in the order they come, however fast.
 //
 // Object names, for tests and accessibility tools: the window is "Calculator", the label
-// "Readout", the single buttons "Decimal", "Percent", "Cancel", "CancelEntry", "Pi", "Cuadrado",
-// "Cubo", "Inverso". Buttons of the two arrays carry the array name with the index in
-// parentheses: "Number(0)" to "Number(9)" (the index is the digit) and "Operator(0)" to
-// "Operator(4)" and "Operator(7)" (there is no 5 or 6).
+// "Readout", the buttons those of the table.
 class CalculatorWindow : public QWidget
 {
     Q_OBJECT
@@ -43,23 +44,26 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void numberClicked(int index);
-    void operatorClicked(int index);
+    // A button of the pad, and the timer that ends the look of a press made by a key.
+    struct PadButton
+    {
+        QPushButton *button = nullptr;
+        QTimer *keyPressShown = nullptr;
+    };
+
+    void buttonClicked(std::size_t index);
     void showReadout();
     // True where the key was one of the calculator's or a clipboard key.
     bool keyPressed(QKeyEvent *event);
-    void finishKeyClick();
+    void showKeyPress(PadButton &pad);
+    void endKeyPress(QObject *button);
+    bool isHeldDown(const QPushButton *button) const;
+    PadButton *padButton(const QObject *button);
     void copyReadout();
     void pasteNumber();
-
-    QPushButton *addButton(
-        const QString &name, const QString &caption, int leftTwips, int topTwips);
 
     Services &m_services;
     CalculatorEngine m_engine;
     ValueLabel *m_readout = nullptr;
-    std::array<QPushButton *, 10> m_number {};
-    std::array<QPushButton *, 8> m_operator {}; // indexes 5 and 6 stay empty
-    QHash<QString, QPushButton *> m_buttonForKey; // by the key names pressKey() takes
-    QPointer<QPushButton> m_keyClickedButton; // the last button a key clicked
+    std::array<PadButton, calculatorButtonCount> m_pad {}; // in the order of calculatorButtons()
 };

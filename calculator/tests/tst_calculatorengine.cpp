@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <limits>
@@ -494,7 +495,9 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers_data()
 }
 
 // Long random key runs: no crash, never "INF" or "NAN" shown, only the three warnings, and
-// every readout is a text the engine itself reads back as a number (or the sign alone).
+// every readout is a text the engine itself reads back as a number (or the sign alone). Every key
+// is drawn as often as any other, which is enough for the power keys to drive numbers past the
+// double range: the runs must meet each of the three warnings at least once.
 void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
 {
     QFETCH(QLocale, locale);
@@ -506,6 +509,7 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
         "/", "=", "x^y", "%", "C", "CE", "pi", "x^2", "x^3", "1/x" };
     const QStringList warnings = { divideByZero, overflow, undefinedResult };
 
+    QSet<QString> warningsSeen;
     QRandomGenerator random(42);
     for (int run = 0; run < 300; ++run) {
         RecordingServices services;
@@ -513,7 +517,6 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
         engine.Load();
         QStringList pressed;
         for (int i = 0; i < 400; ++i) {
-            // Digits and function keys come more often, so numbers grow past the double range.
             const QString key = keys.at(random.bounded(keys.size()));
             pressed << key;
             pressKey(engine, key);
@@ -522,9 +525,12 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
                 QFAIL(qPrintable(
                     QStringLiteral("readout \"%1\" after %2").arg(readout, pressed.join(u' '))));
         }
-        for (const QString &call : services.calls())
+        for (const QString &call : services.calls()) {
             QVERIFY2(warnings.contains(call), qPrintable(call));
+            warningsSeen.insert(call);
+        }
     }
+    QCOMPARE(warningsSeen.size(), warnings.size());
 }
 
 QTEST_GUILESS_MAIN(TestCalculatorEngine)

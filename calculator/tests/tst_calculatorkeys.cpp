@@ -1,10 +1,13 @@
 #include "calculatorkeys.h"
 
+#include "calculatorbuttons.h"
+
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-// The keyboard's keys as calculator keys. The window clicks the button of the key named (see its
+// The keyboard's keys as calculator keys. The window presses the button of the key named (see its
 // tests); the names are those pressKey() takes, which the engine's tables use throughout.
 class TestCalculatorKeys : public QObject
 {
@@ -13,6 +16,7 @@ class TestCalculatorKeys : public QObject
 private slots:
     void keyForKeyboard_data();
     void keyForKeyboard();
+    void eachButtonHasKeysOfItsOwn();
 };
 
 void TestCalculatorKeys::keyForKeyboard_data()
@@ -71,6 +75,32 @@ void TestCalculatorKeys::keyForKeyboard()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, key);
     QCOMPARE(::keyForKeyboard(qtKey, modifiers), key);
+}
+
+// The pad's table, which the window, pressKey() and keyForKeyboard() all read: every row filled
+// in, each button found by its own key name, and no key of the keyboard given to two buttons.
+void TestCalculatorKeys::eachButtonHasKeysOfItsOwn()
+{
+    QSet<QString> objectNames;
+    QSet<int> keyboardKeys;
+    for (const CalculatorButton &button : calculatorButtons()) {
+        QVERIFY(button.objectName && button.caption && button.operation && button.key
+            && button.description);
+        const QString name = QString::fromLatin1(button.objectName);
+        QVERIFY2(!objectNames.contains(name), qPrintable(name));
+        objectNames.insert(name);
+        QVERIFY2(buttonForKey(button.keyName()) == &button, qPrintable(name));
+        for (const Qt::Key key : button.keyboardKeys) {
+            if (key == 0)
+                continue;
+            QVERIFY2(!keyboardKeys.contains(key), qPrintable(name));
+            keyboardKeys.insert(key);
+            QCOMPARE(::keyForKeyboard(key, Qt::NoModifier), button.keyName());
+        }
+    }
+    // Backspace edits the typed number and has no button.
+    QVERIFY(!keyboardKeys.contains(Qt::Key_Backspace));
+    QCOMPARE(buttonForKey(u"bs"), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestCalculatorKeys)

@@ -1,12 +1,17 @@
 #include "calculatorwindow.h"
 
+#include "calculatorbuttons.h"
+#include "calculatorkeys.h"
 #include "fontfallbacks.h"
 #include "localeguard.h"
 #include "recordingservices.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QMetaEnum>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,15 +62,51 @@ QString readoutText(const CalculatorWindow &window)
     return window.findChild<QLabel *>(QStringLiteral("Readout"))->text();
 }
 
-// Presses and releases a key on the widget, as the keyboard does; QTest::keyClick() takes only
-// keys it can write as text, and a dead key has none.
-void pressKeyboardKey(QWidget *widget, int qtKey, Qt::KeyboardModifiers modifiers)
+// Counts the paints of a widget, to tell whether it was drawn before control went back to the
+// event loop.
+class PaintCounter : public QObject
 {
-    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
-    QApplication::sendEvent(widget, &release);
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The names of the buttons drawn pressed.
+QStringList buttonsDown(const CalculatorWindow &window)
+{
+    QStringList down;
+    for (const QPushButton *each : window.findChildren<QPushButton *>()) {
+        if (each->isDown())
+            down << each->objectName();
+    }
+    return down;
 }
+
+// A row tag for a key of the keyboard: its name in Qt ("Key_Return").
+const char *keyTag(Qt::Key qtKey)
+{
+    return QMetaEnum::fromType<Qt::Key>().valueToKey(qtKey);
+}
+
+// A style that lets a text run past the rectangle it is drawn in.
+class UnclippedTextStyle : public QProxyStyle
+{
+public:
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+        bool enabled, const QString &text, QPalette::ColorRole role) const override
+    {
+        QProxyStyle::drawItemText(
+            painter, rect, flags | Qt::TextDontClip, palette, enabled, text, role);
+    }
+};
 
 // Shows the window as the active one, as a user's would be; false when it does not become
 // active. On a bare X server there is no window manager to hand a new window the focus.
@@ -111,8 +152,10 @@ private slots:
     void focusOrder();
     void spaceOnFocusedButtonIsAClick();
     void readoutIgnoresClicks();
-    void keysClickTheirButtons_data();
-    void keysClickTheirButtons();
+    void keysActAtOnce_data();
+    void keysActAtOnce();
+    void keysAndClicksInOrder_data();
+    void keysAndClicksInOrder();
     void fastTypingGivesEveryKey_data();
     void fastTypingGivesEveryKey();
     void autoRepeatRepeatsTheKey();
@@ -121,6 +164,10 @@ private slots:
     void copyAndPaste();
     void pasteRefusesWhatIsNoNumber_data();
     void pasteRefusesWhatIsNoNumber();
+    void readoutFollowsThePalette_data();
+    void readoutFollowsThePalette();
+    void longNumbersStayInsideTheFrame_data();
+    void longNumbersStayInsideTheFrame();
     void layout_data();
     void layout();
     void captionsFitTheirControls();
@@ -298,7 +345,7 @@ void TestCalculatorWindow::spaceOnFocusedButtonIsAClick()
     // A digit typed on the keyboard is the click of its own button; the focus stays on "1".
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused, Qt::Key_7);
-    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("017,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("017,"));
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
@@ -328,79 +375,163 @@ void TestCalculatorWindow::readoutIgnoresClicks()
     QCOMPARE(readout->text(), QStringLiteral("42,"));
 }
 
-void TestCalculatorWindow::keysClickTheirButtons_data()
+void TestCalculatorWindow::keysActAtOnce_data()
 {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("clicked"); // the button's name; empty for none
+    QTest::addColumn<QString>("key"); // the name the engine is given; empty for none
+    QTest::addColumn<QString>("pressed"); // the button drawn pressed; empty for none
 
+    // Every key of every button, from the pad's own table; what each key means is pinned by
+    // tst_calculatorkeys, the buttons' places and captions by the tests above.
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-    for (int digit = 0; digit <= 9; ++digit) {
-        QTest::addRow("digit-%d", digit)
-            << int(Qt::Key_0) + digit << none << QStringLiteral("Number(%1)").arg(digit);
+    for (const CalculatorButton &button : calculatorButtons()) {
+        for (const Qt::Key qtKey : button.keyboardKeys) {
+            if (qtKey == 0)
+                continue;
+            QTest::addRow("%s-%s", button.objectName, keyTag(qtKey))
+                << int(qtKey) << none << button.keyName() << QString::fromLatin1(button.objectName);
+        }
     }
-    QTest::newRow("keypad-digit") << int(Qt::Key_4) << keypad << "Number(4)";
-    QTest::newRow("period") << int(Qt::Key_Period) << none << "Decimal";
-    QTest::newRow("comma") << int(Qt::Key_Comma) << none << "Decimal";
-    QTest::newRow("keypad-decimal") << int(Qt::Key_Period) << keypad << "Decimal";
-    QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "Operator(1)";
-    QTest::newRow("keypad-minus") << int(Qt::Key_Minus) << keypad << "Operator(3)";
-    QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << shift << "Operator(2)";
-    QTest::newRow("letter-x") << int(Qt::Key_X) << none << "Operator(2)";
-    QTest::newRow("capital-x") << int(Qt::Key_X) << shift << "Operator(2)";
-    QTest::newRow("slash") << int(Qt::Key_Slash) << none << "Operator(0)";
-    QTest::newRow("return") << int(Qt::Key_Return) << none << "Operator(4)";
-    QTest::newRow("keypad-enter") << int(Qt::Key_Enter) << keypad << "Operator(4)";
-    QTest::newRow("equals") << int(Qt::Key_Equal) << none << "Operator(4)";
-    QTest::newRow("percent") << int(Qt::Key_Percent) << shift << "Percent";
-    QTest::newRow("circumflex") << int(Qt::Key_AsciiCircum) << shift << "Operator(7)";
-    QTest::newRow("dead-circumflex") << int(Qt::Key_Dead_Circumflex) << shift << "Operator(7)";
-    QTest::newRow("q") << int(Qt::Key_Q) << none << "Cuadrado";
-    QTest::newRow("r") << int(Qt::Key_R) << shift << "Inverso";
-    QTest::newRow("p") << int(Qt::Key_P) << none << "Pi";
-    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "Cancel";
-    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "CancelEntry";
-    // Space stays with the focused button, "0".
-    QTest::newRow("space") << int(Qt::Key_Space) << none << "Number(0)";
-    QTest::newRow("backspace-has-no-button") << int(Qt::Key_Backspace) << none << "";
-    QTest::newRow("ctrl-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << "";
-    QTest::newRow("alt-digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
-    QTest::newRow("ctrl-return") << int(Qt::Key_Return)
-                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
-    QTest::newRow("other-letter") << int(Qt::Key_C) << none << "";
+    QTest::newRow("keypad-digit") << int(Qt::Key_4) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "4"
+                                  << "Number(4)";
+    QTest::newRow("backspace-has-no-button") << int(Qt::Key_Backspace) << none << "bs"
+                                             << "";
+    QTest::newRow("ctrl-digit-is-no-key")
+        << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier) << ""
+        << "";
+    QTest::newRow("other-letter-is-no-key") << int(Qt::Key_C) << none << ""
+                                            << "";
 }
 
-// A key clicks exactly its button, whichever button has the focus, and leaves the focus there.
-// The next key, Backspace (no button), comes only after the click of the key before it.
-void TestCalculatorWindow::keysClickTheirButtons()
+// In the middle of 8 + 5, where every key leads somewhere, a key has done its work and the readout
+// is drawn before control goes back to the event loop. Its button alone shows the press, for a
+// moment, and no button clicks: the key was the press. The focus stays where it was.
+void TestCalculatorWindow::keysActAtOnce()
 {
     QFETCH(int, qtKey);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, clicked);
+    QFETCH(QString, key);
+    QFETCH(QString, pressed);
     SpanishCalculator calculator;
     QVERIFY(showActive(calculator.window));
+    RecordingServices twinServices;
+    CalculatorEngine twin(twinServices);
+    twin.Load();
+    for (const QString &step : { QStringLiteral("8"), QStringLiteral("+"), QStringLiteral("5") }) {
+        QVERIFY(
+            clickButton(calculator.window, QString::fromLatin1(buttonForKey(step)->objectName)));
+        pressKey(twin, step);
+    }
 
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
     for (QPushButton *each : calculator.window.findChildren<QPushButton *>())
         clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
-    std::map<QString, int> expected;
-    for (const auto &[name, spy] : clicks)
-        expected[name] = 0;
-    if (!clicked.isEmpty()) {
-        QVERIFY(clicks.count(clicked));
-        ++expected[clicked];
-    }
-
+    auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
+    QVERIFY(readout);
+    PaintCounter readoutPaints(readout);
+    const QString before = readout->text();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
-    pressKeyboardKey(focused, qtKey, modifiers);
-    pressKeyboardKey(focused, Qt::Key_Backspace, Qt::NoModifier);
+
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(focused, &press);
+    if (!key.isEmpty())
+        QVERIFY(pressKey(twin, key));
+    QCOMPARE(readout->text(), twin.readout());
+    if (readout->text() != before)
+        QVERIFY2(readoutPaints.paints > 0, "the readout was not drawn at once");
+    QCOMPARE(
+        buttonsDown(calculator.window), pressed.isEmpty() ? QStringList() : QStringList(pressed));
+
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(focused, &release);
+    QTRY_COMPARE(buttonsDown(calculator.window), QStringList());
     for (const auto &[name, spy] : clicks)
-        QVERIFY2(spy->count() == expected[name], qPrintable(name));
+        QVERIFY2(spy->isEmpty(), qPrintable(name));
+    QCOMPARE(readout->text(), twin.readout());
     QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(calculator.services.calls(), twinServices.calls());
+}
+
+void TestCalculatorWindow::keysAndClicksInOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("readouts"); // after each step
+
+    QTest::newRow("click-key-double-click")
+        << QStringList { "click:8", "key:3", "double:8" } << QStringList { "8,", "83,", "838," };
+    QTest::newRow("keys-between-clicks") << QStringList { "click:1", "key:+", "click:2", "key:=" }
+                                         << QStringList { "1,", "1,", "2,", "3" };
+    QTest::newRow("click-while-the-key-shows-its-press")
+        << QStringList { "key:7", "click:7" } << QStringList { "7,", "77," };
+    QTest::newRow("mouse-holds-past-the-look-of-a-key") << QStringList { "key:7", "press:7", "wait",
+        "release:7" } << QStringList { "7,", "7,", "7,", "77," };
+    QTest::newRow("key-while-the-mouse-holds-another-button")
+        << QStringList { "press:5", "key:3", "release:5" } << QStringList { "0,", "3,", "35," };
+    QTest::newRow("key-while-space-holds-the-focused-button")
+        << QStringList { "space-down", "key:4", "space-up" } << QStringList { "0,", "4,", "40," };
+    QTest::newRow("space-holds-past-the-look-of-a-key") << QStringList { "tab", "key:1",
+        "space-down", "wait", "space-up" } << QStringList { "0,", "1,", "1,", "1,", "11," };
+    QTest::newRow("escape-while-a-key-shows-its-press-clears")
+        << QStringList { "tab", "key:1", "key:\x1b" } << QStringList { "0,", "1,", "0," };
+}
+
+// Clicks and keys, however close together, take effect in the order they come: a key when it is
+// pressed, a click when the mouse (or Space) lets the button go. The second press of a double
+// click comes as Qt delivers it, a press and then a double click. Only "wait" lets time pass.
+void TestCalculatorWindow::keysAndClicksInOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, readouts);
+    QCOMPARE(steps.size(), readouts.size());
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
+
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        const QString action = step.section(u':', 0, 0);
+        const QString argument = step.section(u':', 1);
+        QPushButton *target = nullptr;
+        if (action == u"click" || action == u"double" || action == u"press"
+            || action == u"release") {
+            const CalculatorButton *row = buttonForKey(argument);
+            QVERIFY2(row, qPrintable(step));
+            target = button(calculator.window, QString::fromLatin1(row->objectName));
+            QVERIFY2(target, qPrintable(step));
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (action == u"click") {
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else if (action == u"double") {
+            QTest::mousePress(target, Qt::LeftButton);
+            QTest::mouseDClick(target, Qt::LeftButton);
+            QTest::mouseRelease(target, Qt::LeftButton);
+        } else if (action == u"press") {
+            QTest::mousePress(target, Qt::LeftButton);
+        } else if (action == u"release") {
+            QTest::mouseRelease(target, Qt::LeftButton);
+        } else if (action == u"key") {
+            QTest::keyClicks(focused, argument);
+        } else if (action == u"wait") {
+            // Past the moment a key's press is shown.
+            QTest::qWait(250);
+        } else if (action == u"tab") {
+            QTest::keyClick(focused, Qt::Key_Tab);
+        } else if (action == u"space-down") {
+            QTest::keyPress(focused, Qt::Key_Space);
+        } else if (action == u"space-up") {
+            QTest::keyRelease(focused, Qt::Key_Space);
+        } else {
+            QFAIL(qPrintable(step));
+        }
+        QVERIFY2(readoutText(calculator.window) == readouts[i],
+            qPrintable(QStringLiteral("after %1: %2").arg(step, readoutText(calculator.window))));
+    }
+    QTRY_COMPARE(buttonsDown(calculator.window), QStringList());
+    QVERIFY(calculator.services.calls().isEmpty());
 }
 
 void TestCalculatorWindow::fastTypingGivesEveryKey_data()
@@ -422,7 +553,7 @@ void TestCalculatorWindow::fastTypingGivesEveryKey_data()
                                    << "0,";
 }
 
-// Keys typed with no pause between them each come as their own click, in order.
+// Keys typed with no pause between them each act, in order.
 void TestCalculatorWindow::fastTypingGivesEveryKey()
 {
     QFETCH(QString, typed);
@@ -432,7 +563,7 @@ void TestCalculatorWindow::fastTypingGivesEveryKey()
     QWidget *focused = QApplication::focusWidget();
 
     QTest::keyClicks(&calculator.window, typed);
-    QTRY_COMPARE(readoutText(calculator.window), readout);
+    QCOMPARE(readoutText(calculator.window), readout);
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(calculator.services.calls().isEmpty());
 }
@@ -449,7 +580,7 @@ void TestCalculatorWindow::autoRepeatRepeatsTheKey()
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
     QApplication::sendEvent(focused, &release);
-    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("9999,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("9999,"));
 }
 
 // With a button held down by the mouse, Escape ends the press without a click, as it always has.
@@ -458,19 +589,20 @@ void TestCalculatorWindow::escapeEndsAHeldPressUnclicked()
     SpanishCalculator calculator;
     QVERIFY(showActive(calculator.window));
     QPushButton *five = button(calculator.window, QStringLiteral("Number(5)"));
-    QPushButton *cancel = button(calculator.window, QStringLiteral("Cancel"));
-    QVERIFY(five && cancel);
+    QVERIFY(five);
     QTest::mouseClick(five, Qt::LeftButton);
-    QSignalSpy cancelClicks(cancel, &QPushButton::clicked);
 
     QTest::mousePress(five, Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!five->isDown());
     QTest::mouseRelease(five, Qt::LeftButton);
     QCOMPARE(readoutText(calculator.window), QStringLiteral("5,"));
+    QCOMPARE(buttonsDown(calculator.window), QStringList());
     // Escape on its own clears.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_COMPARE(cancelClicks.count(), 1);
     QCOMPARE(readoutText(calculator.window), QStringLiteral("0,"));
+    QCOMPARE(buttonsDown(calculator.window), QStringList { QStringLiteral("Cancel") });
+    QTRY_COMPARE(buttonsDown(calculator.window), QStringList());
 }
 
 void TestCalculatorWindow::copyAndPaste_data()
@@ -508,11 +640,11 @@ void TestCalculatorWindow::copyAndPaste()
     QCOMPARE(clipboard->text(), QStringLiteral("12,5"));
 
     QTest::keyClick(focused, Qt::Key_Escape);
-    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("0,"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("0,"));
     QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
     QCOMPARE(readoutText(calculator.window), QStringLiteral("12,5"));
     QTest::keyClicks(focused, QStringLiteral("+1="));
-    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("13,5"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("13,5"));
 
     clipboard->setText(QStringLiteral(" 1.234,5\n"));
     QTest::keyClick(focused, Qt::Key(pasteKey), pasteModifiers);
@@ -544,7 +676,99 @@ void TestCalculatorWindow::pasteRefusesWhatIsNoNumber()
     QCOMPARE(calculator.services.calls(), QStringList { QStringLiteral("beep") });
     // Still typing 25, still adding it to 8.
     QTest::keyClicks(&calculator.window, QStringLiteral("\b="));
-    QTRY_COMPARE(readoutText(calculator.window), QStringLiteral("10"));
+    QCOMPARE(readoutText(calculator.window), QStringLiteral("10"));
+}
+
+void TestCalculatorWindow::readoutFollowsThePalette_data()
+{
+    QTest::addColumn<QColor>("ground"); // the palette's Base
+    QTest::addColumn<QColor>("digits"); // the palette's Text
+
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+    // A dark scheme: black digits on its field colour would be hard to read.
+    QTest::newRow("dark") << QColor(0x3D, 0x3D, 0x3D) << QColor(0xEE, 0xEE, 0xEE);
+}
+
+// The readout is drawn as a text field of the desktop's scheme is, even when the scheme changes
+// while the window is open.
+void TestCalculatorWindow::readoutFollowsThePalette()
+{
+    QFETCH(QColor, ground);
+    QFETCH(QColor, digits);
+    SpanishCalculator calculator;
+    QVERIFY(showExposed(calculator.window));
+    QPalette palette = calculator.window.palette();
+    palette.setColor(QPalette::Base, ground);
+    palette.setColor(QPalette::Text, digits);
+    // The window's own roles in the colours of the other scheme, which the readout must not take.
+    palette.setColor(QPalette::Window, digits);
+    palette.setColor(QPalette::WindowText, ground);
+    calculator.window.setPalette(palette);
+    QVERIFY(clickButton(calculator.window, QStringLiteral("Number(8)")));
+
+    auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
+    QVERIFY(readout);
+    const QImage image = readout->grab().toImage();
+    const QRect inside = readout->contentsRect();
+    QCOMPARE(image.pixelColor(inside.topLeft()), ground);
+    QCOMPARE(image.pixelColor(inside.center() - QPoint(inside.width() / 4, 0)), ground);
+    int digitPixels = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixelColor(x, y) == digits)
+                ++digitPixels;
+        }
+    }
+    QVERIFY2(digitPixels > 0, "the digits are not in the palette's text colour");
+}
+
+void TestCalculatorWindow::longNumbersStayInsideTheFrame_data()
+{
+    QTest::addColumn<bool>("styleDrawsUnclipped");
+    QTest::newRow("qt-style") << false;
+    // Desktop styles may draw a text past the rectangle they are given.
+    QTest::newRow("style-that-draws-unclipped") << true;
+}
+
+// Typed past the readout's width, a number is cut at the inside of the frame on the left: the
+// frame is drawn as for a short number, and the newest digits are where they would be alone.
+void TestCalculatorWindow::longNumbersStayInsideTheFrame()
+{
+    QFETCH(bool, styleDrawsUnclipped);
+    UnclippedTextStyle unclippedStyle; // outlives the window
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
+    auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
+    QVERIFY(readout);
+    if (styleDrawsUnclipped)
+        readout->setStyle(&unclippedStyle);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    const QRect inside = readout->contentsRect();
+
+    QTest::keyClicks(focused, QStringLiteral("9012"));
+    const QImage shortNumber = readout->grab().toImage();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    const QString digits = QStringLiteral("12345678901234567890123456789012");
+    QTest::keyClicks(focused, digits);
+    QCOMPARE(readout->text(), digits + u',');
+    QVERIFY(readout->fontMetrics().horizontalAdvance(readout->text()) > inside.width());
+    const QImage longNumber = readout->grab().toImage();
+
+    QCOMPARE(longNumber.size(), shortNumber.size());
+    for (int y = 0; y < longNumber.height(); ++y) {
+        for (int x = 0; x < longNumber.width(); ++x) {
+            if (inside.contains(x, y))
+                continue;
+            QVERIFY2(longNumber.pixel(x, y) == shortNumber.pixel(x, y),
+                qPrintable(QStringLiteral("the frame differs at %1,%2").arg(x).arg(y)));
+        }
+    }
+    // As wide as "9012,": with the indent on the right, it ends within the 9.
+    const int newestWidth = readout->fontMetrics().horizontalAdvance(QStringLiteral("9012,"));
+    const QRect newestDigits(
+        inside.right() + 1 - newestWidth, inside.top(), newestWidth, inside.height());
+    QCOMPARE(longNumber.copy(newestDigits), shortNumber.copy(newestDigits));
 }
 
 void TestCalculatorWindow::layout_data()

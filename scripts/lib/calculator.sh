@@ -3,6 +3,12 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
 
+# Puts the pointer on the middle of the key captioned $2 (pi for the letter pi) of the calculator
+# window $1.
+point_at_calculator_key() {
+    point_at_place "$1" "calculator.$2"
+}
+
 # Clicks the keys captioned $2... (pi for the letter pi) of the calculator window $1 in turn, each
 # at its centre.
 click_calculator_keys() {

@@ -42,11 +42,16 @@ place_pixels() {
         "$(_twips_to_pixels "$width") $(_twips_to_pixels "$height")"
 }
 
-# Clicks the centre of place $2 in window $1, as a user does.
-click_place() {
+# Puts the pointer on the centre of place $2 in window $1.
+point_at_place() {
     local left top width height
     [ -n "${widget_twips[$2]:-}" ] || { echo "no place named '$2'" >&2; return 1; }
     read -r left top width height <<<"${widget_twips[$2]}"
     xdotool mousemove --window "$1" "$(_twips_to_pixels $((left + width / 2)))" \
-        "$(_twips_to_pixels $((top + height / 2)))" click 1
+        "$(_twips_to_pixels $((top + height / 2)))"
+}
+
+# Clicks the centre of place $2 in window $1, as a user does.
+click_place() {
+    point_at_place "$1" "$2" && xdotool click 1
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The calculator from the keyboard on a real X server, keys typed with xdotool: a sum and a
-# percent, Escape, Backspace and Delete, the numeric keypad and, on a Spanish layout, the dead
-# circumflex for x^y; Ctrl+C and Ctrl+Insert copy the readout to the clipboard and the primary
+# percent, Escape, Backspace and Delete, a key between the two clicks of a double click, the
+# numeric keypad and, on a Spanish layout, the dead circumflex for x^y; Ctrl+C and Ctrl+Insert copy the readout to the clipboard and the primary
 # selection, Ctrl+V and Shift+Insert paste a number back, and a text that is no number changes
 # nothing. The readout is read through the clipboard, and its pixels after typed keys are those
 # after the same keys clicked. Usage: 11-calculator-keys.sh BUILD_FOLDER (DISPLAY already set).
@@ -91,6 +91,15 @@ xdotool type --delay 20 '+4'
 xdotool key Delete
 xdotool type --delay 20 '5='
 expect_readout 18
+
+echo "-- clicks and keys in order"
+xdotool key Escape
+expect_readout 0
+# With the pointer on 8: a click, the key 3 and a second click soon enough to make a double click.
+# Each takes effect in its turn, the key when it is pressed.
+point_at_calculator_key "$window" 8
+xdotool click 1 key 3 click 1
+expect_readout 838
 
 echo "-- clipboard"
 xdotool key p
