@@ -70,6 +70,11 @@ private:
     void closePage(Page page);
     // Opens the licence text and asks for agreement; a No ends the program (false).
     bool agreementStep();
+    // Starts a program; a failure to start is shown in a warning box.
+    void startProgram(
+        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr);
+    // The copier has ended: a failure is shown in a warning box, wherever the wizard is.
+    void copierEnded(const ProgramEnd &end);
     void endProgram();
     void endIfNoPageOpen();
 
