@@ -97,7 +97,9 @@ private:
 [[noreturn]] void watchProgram(pid_t program, int errorOutput, int report)
 {
     // Whoever reads our error output or the report may be gone; the watch goes on regardless.
+    // A SIGCHLD handler of the program's (a fork keeps it) must not reap the program first.
     ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGCHLD, SIG_DFL);
     LastLine lastLine;
     bool forwarding = true;
     bool ended = false;

@@ -35,6 +35,9 @@ public:
 // The program ends through EndProgram ("Salir", a No to the licence question) or when no page
 // is open once an event has been handled; a step that closes its own page and then opens
 // another does not end it.
+//
+// A program that cannot start is shown in a warning box, and so is a copier that ends with a
+// failure, whenever the services tell it: the wizard must outlive the event loop that does.
 class Wizard
 {
 public:
