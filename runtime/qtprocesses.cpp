@@ -1,20 +1,25 @@
 #include "qtservices.h"
 
-#include "commandline.h"
-
 #ifdef Q_OS_WIN
+#include "windowscommandline.h"
+
+#include <QFile>
 #include <QProcess>
 #include <qt_windows.h>
 #include <string>
+#else
+#include "commandplan.h"
+#include "detachedstart.h"
 #endif
-
-namespace {
 
 #ifdef Q_OS_WIN
 // The command line runs exactly as written, found by the system as it would find it, and the
-// window mode becomes the shown state of the program's first window.
-bool startCommandLine(const QString &commandLine, WindowMode windowMode, QString *failure)
+// window mode becomes the shown state of the program's first window. Windows does not report
+// why a start failed beyond its error code, nor is the program watched here.
+StartResult QtServices::StartProgram(
+    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
 {
+    Q_UNUSED(onEnd);
     std::wstring line = commandLine.toStdWString();
     QProcess process;
     process.setCreateProcessArgumentsModifier(
@@ -28,32 +33,23 @@ bool startCommandLine(const QString &commandLine, WindowMode windowMode, QString
     // The program set here is replaced by the modifier's command line; Qt still wants one.
     process.setProgram(commandLine.section(u' ', 0, 0));
     if (process.startDetached())
-        return true;
-    *failure = cannotStartMessage(commandLine);
-    return false;
+        return std::nullopt;
+    const QStringList words = splitWindowsCommandLine(commandLine);
+    const QString program = words.isEmpty() ? QString() : words.first();
+    return NotExecutable { NotExecutable::Reason::SystemError, QFile::encodeName(program),
+        static_cast<int>(::GetLastError()) };
 }
 #else
 // Linux and the like have no drive letters, notepad.exe or DOS programs: the command line is
 // carried out through the Wine prefix and the desktop's own viewer. There is no shown state to
 // pass: the programs choose their own window, and a hidden one (the copier) opens none.
-bool startCommandLine(const QString &commandLine, WindowMode windowMode, QString *failure)
+StartResult QtServices::StartProgram(
+    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
 {
     Q_UNUSED(windowMode);
     const CommandLinePlan plan = nativeCommandFor(commandLine, CommandLineEnvironment::current());
-    if (plan.command && startDetached(*plan.command))
-        return true;
-    *failure = cannotStartMessage(commandLine, plan.missingFile);
-    return false;
+    if (const auto *command = std::get_if<NativeCommand>(&plan))
+        return startDetached(*command, std::move(onEnd));
+    return std::get<StartFailure>(plan);
 }
 #endif
-
-} // namespace
-
-void QtServices::StartProgram(const QString &commandLine, WindowMode windowMode)
-{
-    // The callers go on as if the program had started; a failure said nowhere would read as
-    // success, so the user is told here.
-    QString failure;
-    if (!startCommandLine(commandLine, windowMode, &failure))
-        ShowMessage(failure, MessageStyle::Warning);
-}

@@ -1,5 +1,7 @@
 #include "qtservices.h"
 
+#include "boxplacement.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -43,8 +45,7 @@ QWidget *boxParent()
 
 // Centres a box over its parent as it is first shown, before it is on screen. Qt's own placement
 // computes where the box's frame belongs and then hands that place over as the client's, so on
-// X11 the box lands a title bar higher than centred. Here the client is placed, inside a frame
-// taken to be like its parent's, as the window manager draws much the same one.
+// X11 the box lands a title bar higher than centred: here the client itself is placed.
 void centreOverParent(QWidget &box)
 {
     const QWidget *parent = box.parentWidget() ? box.parentWidget()->window() : nullptr;
@@ -54,16 +55,11 @@ void centreOverParent(QWidget &box)
     const QRect frame = parent->frameGeometry();
     const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
         frame.right() - client.right(), frame.bottom() - client.bottom());
-    QRect boxFrame = QRect(QPoint(), box.size()).marginsAdded(frameMargins);
-    boxFrame.moveCenter(frame.center());
-    if (const QScreen *screen = parent->screen()) {
-        const QRect available = screen->availableGeometry();
-        boxFrame.moveRight(std::min(boxFrame.right(), available.right()));
-        boxFrame.moveBottom(std::min(boxFrame.bottom(), available.bottom()));
-        boxFrame.moveLeft(std::max(boxFrame.left(), available.left()));
-        boxFrame.moveTop(std::max(boxFrame.top(), available.top()));
-    }
-    box.move(boxFrame.marginsRemoved(frameMargins).topLeft());
+    const QScreen *screen = parent->screen();
+    const std::optional<QPoint> position = boxPosition(client, frameMargins, box.size(),
+        screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt);
+    if (position)
+        box.move(*position);
 }
 
 // A box centred over its parent: its size is final once its own show event has run, and the

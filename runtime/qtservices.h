@@ -11,8 +11,8 @@ public:
         const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    void StartProgram(
-        const QString &commandLine, WindowMode windowMode) override; // qtprocesses.cpp
+    StartResult StartProgram(const QString &commandLine, WindowMode windowMode,
+        ProgramEndHandler onEnd = nullptr) override; // qtprocesses.cpp
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
     DateTimeValue CurrentTime() override;

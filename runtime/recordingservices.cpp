@@ -30,9 +30,28 @@ QString RecordingServices::AskText(
     return reply.value_or(QString());
 }
 
-void RecordingServices::StartProgram(const QString &commandLine, WindowMode windowMode)
+StartResult RecordingServices::StartProgram(
+    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
 {
     m_calls << QStringLiteral("start: %1 | %2").arg(commandLine).arg(static_cast<int>(windowMode));
+    StartResult result;
+    if (!m_startResults.empty()) {
+        result = std::move(m_startResults.front());
+        m_startResults.pop_front();
+    }
+    if (!result && onEnd)
+        m_running.push_back(std::move(onEnd));
+    return result;
+}
+
+bool RecordingServices::endStartedProgram(const ProgramEnd &end)
+{
+    if (m_running.empty())
+        return false;
+    const ProgramEndHandler onEnd = std::move(m_running.front());
+    m_running.pop_front();
+    onEnd(end);
+    return true;
 }
 
 void RecordingServices::EndProgram()

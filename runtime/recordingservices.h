@@ -21,7 +21,8 @@ public:
         const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    void StartProgram(const QString &commandLine, WindowMode windowMode) override;
+    StartResult StartProgram(const QString &commandLine, WindowMode windowMode,
+        ProgramEndHandler onEnd = nullptr) override;
     void EndProgram() override;
     void SoundBeep() override;
     DateTimeValue CurrentTime() override { return m_currentTime; }
@@ -32,6 +33,11 @@ public:
     // Replies for AskText, oldest first; std::nullopt is Cancel. With none queued: Cancel.
     void queueText(std::optional<QString> reply) { m_replies.push_back(std::move(reply)); }
     void setCurrentTime(DateTimeValue time) { m_currentTime = time; }
+    // Results for StartProgram, oldest first; with none queued the program starts.
+    void queueStartResult(StartResult result) { m_startResults.push_back(std::move(result)); }
+    // Ends the oldest started program that is watched and still running, as the platform
+    // tells it from the event loop. False when there is none.
+    bool endStartedProgram(const ProgramEnd &end);
     // Runs while a modal box is "open", to act as the event loop would inside it.
     void setWhileModal(std::function<void()> whileModal) { m_whileModal = std::move(whileModal); }
 
@@ -45,6 +51,8 @@ private:
     QStringList m_calls;
     std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_replies;
+    std::deque<StartResult> m_startResults;
+    std::deque<ProgramEndHandler> m_running;
     DateTimeValue m_currentTime;
     std::function<void()> m_whileModal;
     bool m_programEnded = false;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "datetimevalue.h"
+#include "programfailures.h"
 
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // Message box styles and answers, with the values the programs were written against (the
 // recorded calls print these numbers).
@@ -23,6 +27,11 @@ enum class WindowMode : int {
     Maximized = 3, // maximised and focused
 };
 
+// What StartProgram did: std::nullopt when the program started, else why it could not.
+using StartResult = std::optional<StartFailure>;
+// Told how a started program ended, from the event loop, whether it failed or not.
+using ProgramEndHandler = std::function<void(const ProgramEnd &)>;
+
 // The desktop services the programs' logic uses. Logic takes a Services & so that tests and
 // drivers can stand in for the desktop; main() is the only place that creates QtServices.
 class Services
@@ -40,8 +49,13 @@ public:
     virtual QString AskText(const QString &prompt, const QString &title, const QString &initialText)
         = 0;
 
-    // Starts a command line and returns at once; nothing waits for the program.
-    virtual void StartProgram(const QString &commandLine, WindowMode windowMode) = 0;
+    // Starts a command line and returns at once; nothing waits for the program. Shows nothing:
+    // the result says why it could not be started, for the caller to tell the user. With
+    // onEnd, the program is watched and onEnd runs when it ends (where the platform can watch
+    // it; Windows cannot yet).
+    virtual StartResult StartProgram(
+        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr)
+        = 0;
 
     // Ends the program at once. The caller must return straight after: nothing after it acts.
     virtual void EndProgram() = 0;

@@ -65,8 +65,10 @@ void Wizard::nextClicked(Page page)
         showPage(Page::Form3);
         break;
     case Page::Form3:
-        // The copier works on its own; the page gives no sign of progress or completion.
-        m_services.StartProgram(CopierCommandLine, WindowMode::Hidden);
+        // The copier works on its own; the page gives no sign of progress or completion, only
+        // of its failure.
+        startProgram(CopierCommandLine, WindowMode::Hidden,
+            [this](const ProgramEnd &end) { copierEnded(end); });
         break;
     }
     endIfNoPageOpen();
@@ -104,13 +106,33 @@ void Wizard::closePage(Page page)
 
 bool Wizard::agreementStep()
 {
-    m_services.StartProgram(ViewerCommandLine, WindowMode::Maximized);
+    startProgram(ViewerCommandLine, WindowMode::Maximized);
     if (m_services.ShowMessage(AgreementQuestion, MessageStyle::YesNo, Title)
         == MessageAnswer::No) {
         endProgram();
         return false;
     }
     return true;
+}
+
+void Wizard::startProgram(
+    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+{
+    // The wizard goes on as if the program had started, so a failure is told here, or it
+    // would read as success.
+    if (const StartResult failure
+        = m_services.StartProgram(commandLine, windowMode, std::move(onEnd)))
+        m_services.ShowMessage(
+            cannotStartMessage(commandLine, *failure), MessageStyle::Warning, Title);
+}
+
+void Wizard::copierEnded(const ProgramEnd &end)
+{
+    // A copier that ends well, as one still copying, gives no sign; the page stays as it is.
+    if (m_ended || !end.failed())
+        return;
+    m_services.ShowMessage(
+        programFailedMessage(CopierCommandLine, end), MessageStyle::Warning, Title);
 }
 
 void Wizard::endProgram()

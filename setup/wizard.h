@@ -35,6 +35,9 @@ public:
 // The program ends through EndProgram ("Salir", a No to the licence question) or when no page
 // is open once an event has been handled; a step that closes its own page and then opens
 // another does not end it.
+//
+// A program that cannot start is shown in a warning box, and so is a copier that ends with a
+// failure, whenever the services tell it: the wizard must outlive the event loop that does.
 class Wizard
 {
 public:
@@ -70,6 +73,11 @@ private:
     void closePage(Page page);
     // Opens the licence text and asks for agreement; a No ends the program (false).
     bool agreementStep();
+    // Starts a program; a failure to start is shown in a warning box.
+    void startProgram(
+        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr);
+    // The copier has ended: a failure is shown in a warning box, wherever the wizard is.
+    void copierEnded(const ProgramEnd &end);
     void endProgram();
     void endIfNoPageOpen();
 

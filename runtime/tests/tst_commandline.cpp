@@ -1,4 +1,7 @@
-#include "commandline.h"
+#include "commandplan.h"
+#include "drivepaths.h"
+#include "programfailures.h"
+#include "windowscommandline.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <sys/wait.h>
+#include <csignal>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -68,10 +74,39 @@ const QByteArray Script = "#!/bin/sh\nexit 0\n";
 const QString Viewer = QStringLiteral(R"(notepad.exe c:\install\EULA.TXT)");
 const QString Copier = QStringLiteral(R"(c:\install\install.com)");
 
+// A plan on one line, paths as text, so a table row shows it whole: "run PROGRAM | ARGUMENT…",
+// or why it cannot start ("missing WRITTEN at PATH", "no-wine PATH", "no-viewer"…).
+QString describe(const CommandLinePlan &plan)
+{
+    if (const auto *command = std::get_if<NativeCommand>(&plan)) {
+        QStringList words { QStringLiteral("run"), QFile::decodeName(command->program) };
+        for (const QByteArray &argument : command->arguments)
+            words << QFile::decodeName(argument);
+        return words.join(QLatin1String(" | ")).replace(QLatin1String("run | "), "run ");
+    }
+    const StartFailure &failure = std::get<StartFailure>(plan);
+    if (const auto *missing = std::get_if<MissingFile>(&failure)) {
+        return QStringLiteral("%1 %2 at %3")
+            .arg(missing->notAFile ? "not-a-file" : "missing", missing->written,
+                QFile::decodeName(missing->nativePath));
+    }
+    if (const auto *notOnPath = std::get_if<NotOnPath>(&failure))
+        return QStringLiteral("not-on-path ") + notOnPath->name;
+    if (const auto *notExecutable = std::get_if<NotExecutable>(&failure)) {
+        const char *reasons[] = { "no-run-bit", "not-a-program", "no-wine", "system-error" };
+        return QStringLiteral("%1 %2").arg(reasons[static_cast<int>(notExecutable->reason)],
+            QFile::decodeName(notExecutable->path));
+    }
+    return QStringLiteral("no-viewer");
+}
+
 } // namespace
 
-// Windows command lines and the programs and arguments they become, against a fixture Wine
-// prefix and fixture PATH folders in a temporary directory.
+Q_DECLARE_METATYPE(StartFailure)
+Q_DECLARE_METATYPE(ProgramEnd)
+
+// Windows command lines and how they are carried out, against a fixture Wine prefix and
+// fixture PATH folders in a temporary directory.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -81,17 +116,18 @@ private slots:
     void cleanupTestCase();
     void splitsByWindowsRules_data();
     void splitsByWindowsRules();
-    void becomesNativeCommand_data();
-    void becomesNativeCommand();
+    void choosesHowToRun_data();
+    void choosesHowToRun();
     void prefixDefaultsToHomeWine();
-    void missingLicenceOrCopierIsReported_data();
-    void missingLicenceOrCopierIsReported();
+    void pathsHandedOverAreAbsolute_data();
+    void pathsHandedOverAreAbsolute();
     void prefixNamedByBytes_data();
     void prefixNamedByBytes();
     void environmentIsReadAsBytes();
-    void cannotStartMessageNamesTheMissingFile();
-    void startsDetachedWithPathsAsBytes();
-    void startFailureIsReturned();
+    void cannotStartMessageSaysWhy_data();
+    void cannotStartMessageSaysWhy();
+    void programFailedMessageNamesStatus_data();
+    void programFailedMessageNamesStatus();
 
 private:
     QString fixture(const QString &text) const;
@@ -113,6 +149,11 @@ void TestCommandLine::initTestCase()
     QVERIFY(writeFile(c + "/tools/copiar.sh", Script, true));
     QVERIFY(writeFile(c + "/tools/dos.com", dosImage, true)); // run bit, yet no native image
     QVERIFY(writeFile(c + "/tools/parado.sh", Script, false)); // a script without run bit
+    // Licences that are there but are no file: a folder and a pipe.
+    QVERIFY(QDir().mkpath(fixture(QStringLiteral("%C/install/Carpeta.TXT"))));
+    QCOMPARE(::mkfifo(c + "/install/tuberia.txt", 0600), 0);
+    // A file whose relative name reads like an option, in the current directory.
+    QVERIFY(writeFile(fixturePath(QStringLiteral("%R/-n.txt")), "Licencia\n", false));
     // PATH folders: one with wine, one with xdg-open, one with a stand-in notepad.exe.
     QVERIFY(writeFile(fixturePath(QStringLiteral("%W/wine")), Script, true));
     QVERIFY(writeFile(fixturePath(QStringLiteral("%O/xdg-open")), Script, true));
@@ -154,7 +195,7 @@ CommandLineEnvironment TestCommandLine::fixtureEnvironment(const QString &search
 {
     CommandLineEnvironment environment;
     environment.winePrefix = fixturePath(QStringLiteral("%R/prefix"));
-    environment.homeDirectory = fixturePath(QStringLiteral("%R/home-unused"));
+    environment.homeDirectory = fixturePath(QStringLiteral("%R/home"));
     for (const QString &folder : searchPath.split(u':'))
         environment.searchPath << fixturePath(folder);
     environment.currentDirectory = fixturePath(QStringLiteral("%R"));
@@ -206,116 +247,117 @@ void TestCommandLine::splitsByWindowsRules()
     QCOMPARE(splitWindowsCommandLine(commandLine), words);
 }
 
-void TestCommandLine::becomesNativeCommand_data()
+// What a command line comes to: the command that carries it out, or why it cannot start. A
+// licence or copier that is not there is not handed to a program (the desktop's viewer shows
+// nothing for a missing file, and the question after it would ask about a licence never seen).
+void TestCommandLine::choosesHowToRun_data()
 {
+    QTest::addColumn<QString>("prefix"); // the Wine prefix; empty: ~/.wine in %R/home
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("searchPath"); // folders separated by ':'
-    QTest::addColumn<QString>("program"); // empty: cannot be started
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("plan"); // as describe() writes it
+
+    const QString prefix = QStringLiteral("%R/prefix");
+    const auto row = [&](const char *tag, const QString &commandLine, const QString &searchPath,
+                         const QString &plan) {
+        QTest::newRow(tag) << prefix << commandLine << searchPath << plan;
+    };
 
     // The text viewer.
-    QTest::newRow("viewer-on-path-gets-licence-file")
-        << R"(notepad.exe c:\install\EULA.TXT)"
-        << "%E:%V:%W:%O"
-        << "%V/notepad.exe" << QStringList { "%C/install/EULA.TXT" };
-    QTest::newRow("viewer-name-any-case")
-        << R"(NOTEPAD.EXE c:\install\EULA.TXT)"
-        << "%V"
-        << "%V/notepad.exe" << QStringList { "%C/install/EULA.TXT" };
-    QTest::newRow("drive-path-matched-without-case")
-        << R"(notepad.exe C:\INSTALL\eula.txt)"
-        << "%V"
-        << "%V/notepad.exe" << QStringList { "%C/install/EULA.TXT" };
-    QTest::newRow("forward-slashes-and-dot-dot")
-        << R"(notepad.exe c:/tools/../Install/./eula.TXT)"
-        << "%V"
-        << "%V/notepad.exe" << QStringList { "%C/install/EULA.TXT" };
-    QTest::newRow("viewer-missing-opens-with-desktop-viewer")
-        << R"(notepad.exe c:\install\EULA.TXT)"
-        << "%E:%W:%O"
-        << "%O/xdg-open" << QStringList { "%C/install/EULA.TXT" };
-    QTest::newRow("viewer-file-name-with-spaces")
-        << R"(notepad.exe c:\Program Files\Vorda\LEEME.TXT)"
-        << "%O"
-        << "%O/xdg-open" << QStringList { "%C/Program Files/Vorda/LEEME.TXT" };
-    QTest::newRow("viewer-missing-without-opener-uses-wine")
-        << R"(notepad.exe c:\install\EULA.TXT)"
-        << "%W"
-        << "%W/wine" << QStringList { "notepad.exe", R"(c:\install\EULA.TXT)" };
-    QTest::newRow("viewer-missing-without-anything") << R"(notepad.exe c:\install\EULA.TXT)"
-                                                     << "%E"
-                                                     << "" << QStringList {};
-    QTest::newRow("viewer-without-file-and-no-wine") << "notepad.exe"
-                                                     << "%O"
-                                                     << "" << QStringList {};
+    row("viewer-on-path-gets-licence-file", R"(notepad.exe c:\install\EULA.TXT)", "%E:%V:%W:%O",
+        "run %V/notepad.exe | %C/install/EULA.TXT");
+    row("viewer-name-any-case", R"(NOTEPAD.EXE c:\install\EULA.TXT)", "%V",
+        "run %V/notepad.exe | %C/install/EULA.TXT");
+    row("drive-path-matched-without-case", R"(notepad.exe C:\INSTALL\eula.txt)", "%V",
+        "run %V/notepad.exe | %C/install/EULA.TXT");
+    row("forward-slashes-and-dot-dot", R"(notepad.exe c:/tools/../Install/./eula.TXT)", "%V",
+        "run %V/notepad.exe | %C/install/EULA.TXT");
+    row("viewer-missing-opens-with-desktop-viewer", R"(notepad.exe c:\install\EULA.TXT)",
+        "%E:%W:%O", "run %O/xdg-open | %C/install/EULA.TXT");
+    row("viewer-file-name-with-spaces", R"(notepad.exe c:\Program Files\Vorda\LEEME.TXT)", "%O",
+        "run %O/xdg-open | %C/Program Files/Vorda/LEEME.TXT");
+    row("viewer-relative-file-made-absolute", "notepad.exe -n.txt", "%O",
+        "run %O/xdg-open | %R/-n.txt");
+    row("viewer-missing-without-opener-uses-wine", R"(notepad.exe c:\install\EULA.TXT)", "%W",
+        R"(run %W/wine | notepad.exe | c:\install\EULA.TXT)");
+    row("viewer-missing-without-anything", R"(notepad.exe c:\install\EULA.TXT)", "%E", "no-viewer");
+    row("viewer-without-file-and-no-wine", "notepad.exe", "%O", "no-viewer");
+
+    // The licence must be a file: a folder or a pipe is reported as a missing licence.
+    row("licence-is-a-folder", R"(notepad.exe c:\install\carpeta.txt)", "%O",
+        R"(not-a-file c:\install\carpeta.txt at %C/install/Carpeta.TXT)");
+    row("licence-is-a-pipe", R"(notepad.exe c:\install\tuberia.txt)", "%V",
+        R"(not-a-file c:\install\tuberia.txt at %C/install/tuberia.txt)");
+    row("licence-is-a-folder-for-wine-notepad", R"(notepad.exe c:\install)", "%W",
+        R"(not-a-file c:\install at %C/install)");
+
+    // Missing files, whichever program would have opened them; from the first missing part
+    // on, the parts are kept as written.
+    row("licence-missing-for-desktop-viewer", R"(notepad.exe c:\install\LICENCIA.TXT)", "%E:%O:%W",
+        R"(missing c:\install\LICENCIA.TXT at %C/install/LICENCIA.TXT)");
+    row("licence-missing-parts-kept-as-written", R"(notepad.exe c:\INSTALL\Falta\LEEME.TXT)", "%V",
+        R"(missing c:\INSTALL\Falta\LEEME.TXT at %C/install/Falta/LEEME.TXT)");
+    row("licence-missing-and-no-viewer", R"(notepad.exe c:\install\LICENCIA.TXT)", "%E",
+        R"(missing c:\install\LICENCIA.TXT at %C/install/LICENCIA.TXT)");
+    row("copier-missing", R"(c:\install\instalar.com)", "%W",
+        R"(missing c:\install\instalar.com at %C/install/instalar.com)");
+    row("argument-file-missing-for-native-program",
+        R"(c:\tools\copiar.sh c:\install\eula.txt c:\falta.txt)", "%E",
+        R"(missing c:\falta.txt at %C/falta.txt)");
+    row("relative-program-missing", R"(tools\falta.exe)", "%W",
+        R"(missing tools\falta.exe at %R/tools/falta.exe)");
 
     // The copier and other DOS and Windows programs.
-    QTest::newRow("copier-through-wine") << R"(c:\install\install.com)"
-                                         << "%E:%W"
-                                         << "%W/wine" << QStringList { "%C/install/install.com" };
-    QTest::newRow("copier-any-case") << R"(C:\Install\INSTALL.COM)"
-                                     << "%W"
-                                     << "%W/wine" << QStringList { "%C/install/install.com" };
-    QTest::newRow("copier-without-wine") << R"(c:\install\install.com)"
-                                         << "%E:%O:%V"
-                                         << "" << QStringList {};
-    QTest::newRow("copier-missing") << R"(c:\install\instalar.com)"
-                                    << "%W"
-                                    << "" << QStringList {};
-    QTest::newRow("windows-program-keeps-arguments-as-written")
-        << R"("c:\program files\vorda\SETUP.EXE" /q c:\install\eula.txt)"
-        << "%W"
-        << "%W/wine"
-        << QStringList { "%C/Program Files/Vorda/setup.exe", "/q", R"(c:\install\eula.txt)" };
-    QTest::newRow("run-bit-without-native-image-uses-wine")
-        << R"(c:\tools\dos.com)"
-        << "%W"
-        << "%W/wine" << QStringList { "%C/tools/dos.com" };
-    QTest::newRow("script-without-run-bit-uses-wine")
-        << R"(c:\tools\parado.sh)"
-        << "%W"
-        << "%W/wine" << QStringList { "%C/tools/parado.sh" };
+    row("copier-through-wine", R"(c:\install\install.com)", "%E:%W",
+        "run %W/wine | %C/install/install.com");
+    row("copier-any-case", R"(C:\Install\INSTALL.COM)", "%W",
+        "run %W/wine | %C/install/install.com");
+    row("copier-without-wine", R"(c:\install\install.com)", "%E:%O:%V",
+        "no-wine %C/install/install.com");
+    row("windows-program-keeps-arguments-as-written",
+        R"("c:\program files\vorda\SETUP.EXE" /q c:\install\eula.txt)", "%W",
+        R"(run %W/wine | %C/Program Files/Vorda/setup.exe | /q | c:\install\eula.txt)");
+    row("run-bit-without-native-image-uses-wine", R"(c:\tools\dos.com)", "%W",
+        "run %W/wine | %C/tools/dos.com");
 
-    // Native programs in the prefix start directly, with files for their drive paths.
-    QTest::newRow("native-script-starts-directly")
-        << R"(c:\TOOLS\copiar.sh c:\install\eula.txt /s "a b")"
-        << "%E"
-        << "%C/tools/copiar.sh" << QStringList { "%C/install/EULA.TXT", "/s", "a b" };
+    // Native programs in the prefix start directly, with files for their drive paths; without
+    // the run bit they are not handed to wine, which cannot run them either.
+    row("native-script-starts-directly", R"(c:\TOOLS\copiar.sh c:\install\eula.txt /s "a b")", "%E",
+        "run %C/tools/copiar.sh | %C/install/EULA.TXT | /s | a b");
+    row("script-without-run-bit", R"(c:\tools\parado.sh)", "%W", "no-run-bit %C/tools/parado.sh");
 
-    // Names and paths that lead nowhere.
-    QTest::newRow("bare-name-not-on-path") << R"(install.com)"
-                                           << "%W:%O:%V"
-                                           << "" << QStringList {};
-    QTest::newRow("empty-command-line") << ""
-                                        << "%W:%O:%V"
-                                        << "" << QStringList {};
-    QTest::newRow("empty-quoted-program") << R"("" c:\install\EULA.TXT)"
-                                          << "%W:%O:%V"
-                                          << "" << QStringList {};
-    QTest::newRow("drive-folder-only") << R"(c:\)"
-                                       << "%W"
-                                       << "" << QStringList {};
+    // Names and paths that lead to no program.
+    row("bare-name-not-on-path", "install.com", "%W:%O:%V", "not-on-path install.com");
+    row("empty-command-line", "", "%W:%O:%V", "not-on-path ");
+    row("empty-quoted-program", R"("" c:\install\EULA.TXT)", "%W:%O:%V", "not-on-path ");
+    row("drive-folder-only", R"(c:\)", "%W", "not-a-program %C");
+
+    // The wizard's own command lines where there is no prefix to find them in.
+    const QString viewer = R"(missing c:\install\EULA.TXT at %1/dosdevices/c:/install/EULA.TXT)";
+    const QString copier
+        = R"(missing c:\install\install.com at %1/dosdevices/c:/install/install.com)";
+    QTest::newRow("licence-without-prefix")
+        << "%R/sin-prefijo" << Viewer << "%O" << viewer.arg("%R/sin-prefijo");
+    QTest::newRow("copier-without-prefix")
+        << "%R/sin-prefijo" << Copier << "%W" << copier.arg("%R/sin-prefijo");
+    QTest::newRow("licence-without-home-wine")
+        << "" << Viewer << "%O" << viewer.arg("%R/home/.wine");
+    QTest::newRow("licence-with-dangling-drive")
+        << "%R/colgado" << Viewer << "%O" << viewer.arg("%R/colgado");
+    QTest::newRow("copier-with-dangling-drive")
+        << "%R/colgado" << Copier << "%W" << copier.arg("%R/colgado");
 }
 
-void TestCommandLine::becomesNativeCommand()
+void TestCommandLine::choosesHowToRun()
 {
+    QFETCH(QString, prefix);
     QFETCH(QString, commandLine);
     QFETCH(QString, searchPath);
-    QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, plan);
 
-    const CommandLinePlan plan = nativeCommandFor(commandLine, fixtureEnvironment(searchPath));
-    if (program.isEmpty()) {
-        QVERIFY2(!plan.command, plan.command ? plan.command->program.constData() : "");
-        return;
-    }
-    QVERIFY(plan.command);
-    QVERIFY(!plan.missingFile);
-    QCOMPARE(plan.command->program, fixturePath(program));
-    QList<QByteArray> expected;
-    for (const QString &argument : arguments)
-        expected << fixturePath(argument);
-    QCOMPARE(plan.command->arguments, expected);
+    CommandLineEnvironment environment = fixtureEnvironment(searchPath);
+    environment.winePrefix = prefix.isEmpty() ? QByteArray() : fixturePath(prefix);
+    QCOMPARE(describe(nativeCommandFor(commandLine, environment)), fixture(plan));
 }
 
 void TestCommandLine::prefixDefaultsToHomeWine()
@@ -329,84 +371,59 @@ void TestCommandLine::prefixDefaultsToHomeWine()
         nativePathOf(QStringLiteral("d:"), environment), QByteArray("/srv/prefijo/dosdevices/d:"));
 }
 
-// A licence or copier that is not there is not handed to a program (the desktop's viewer shows
-// nothing for a missing file, and the question after it would ask about a licence never seen):
-// the command line is not started, and the file it names is told, as written and as looked for.
-void TestCommandLine::missingLicenceOrCopierIsReported_data()
+// A relative prefix or home folder ("-n/.wine") is taken against the current directory, so a
+// started program is never handed a path that reads as an option.
+void TestCommandLine::pathsHandedOverAreAbsolute_data()
 {
-    QTest::addColumn<QString>("prefix"); // the Wine prefix; empty: ~/.wine in %R/home
+    QTest::addColumn<QByteArray>("winePrefix");
+    QTest::addColumn<QByteArray>("homeDirectory");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("searchPath");
-    QTest::addColumn<QString>("drivePath");
-    QTest::addColumn<QString>("nativePath");
+    QTest::addColumn<QString>("plan");
 
-    // Missing files in the fixture prefix, whichever program would have opened them.
-    QTest::newRow("licence-missing-for-desktop-viewer") << "%R/prefix"
-                                                        << R"(notepad.exe c:\install\LICENCIA.TXT)"
-                                                        << "%E:%O:%W"
-                                                        << R"(c:\install\LICENCIA.TXT)"
-                                                        << "%C/install/LICENCIA.TXT";
-    QTest::newRow("licence-missing-for-viewer-on-path-parts-kept-as-written")
-        << "%R/prefix"
-        << R"(notepad.exe c:\INSTALL\Falta\LEEME.TXT)"
-        << "%V"
-        << R"(c:\INSTALL\Falta\LEEME.TXT)"
-        << "%C/install/Falta/LEEME.TXT";
-    QTest::newRow("licence-missing-for-wine-notepad") << "%R/prefix"
-                                                      << R"(notepad.exe c:\install\LICENCIA.TXT)"
-                                                      << "%W"
-                                                      << R"(c:\install\LICENCIA.TXT)"
-                                                      << "%C/install/LICENCIA.TXT";
-    QTest::newRow("licence-missing-and-no-viewer") << "%R/prefix"
-                                                   << R"(notepad.exe c:\install\LICENCIA.TXT)"
-                                                   << "%E"
-                                                   << R"(c:\install\LICENCIA.TXT)"
-                                                   << "%C/install/LICENCIA.TXT";
-    QTest::newRow("copier-missing") << "%R/prefix"
-                                    << R"(c:\install\instalar.com)"
-                                    << "%W"
-                                    << R"(c:\install\instalar.com)"
-                                    << "%C/install/instalar.com";
-    QTest::newRow("argument-file-missing-for-native-program")
-        << "%R/prefix"
-        << R"(c:\tools\copiar.sh c:\install\eula.txt c:\falta.txt)"
-        << "%E"
-        << R"(c:\falta.txt)"
-        << "%C/falta.txt";
-
-    // The wizard's own command lines where there is no prefix to find them in.
-    QTest::newRow("licence-without-prefix") << "%R/sin-prefijo" << Viewer << "%O"
-                                            << R"(c:\install\EULA.TXT)"
-                                            << "%R/sin-prefijo/dosdevices/c:/install/EULA.TXT";
-    QTest::newRow("copier-without-prefix") << "%R/sin-prefijo" << Copier << "%W" << Copier
-                                           << "%R/sin-prefijo/dosdevices/c:/install/install.com";
-    QTest::newRow("licence-without-home-wine") << "" << Viewer << "%O"
-                                               << R"(c:\install\EULA.TXT)"
-                                               << "%R/home/.wine/dosdevices/c:/install/EULA.TXT";
-    QTest::newRow("licence-with-dangling-drive") << "%R/colgado" << Viewer << "%O"
-                                                 << R"(c:\install\EULA.TXT)"
-                                                 << "%R/colgado/dosdevices/c:/install/EULA.TXT";
-    QTest::newRow("copier-with-dangling-drive") << "%R/colgado" << Copier << "%W" << Copier
-                                                << "%R/colgado/dosdevices/c:/install/install.com";
+    QTest::newRow("relative-prefix-to-desktop-viewer")
+        << QByteArray("-n/.wine") << QByteArray("/home/ana") << Viewer << "%O"
+        << "run %O/xdg-open | %R/-n/.wine/dosdevices/c:/install/EULA.TXT";
+    QTest::newRow("relative-prefix-to-notepad-on-path")
+        << QByteArray("./-n/.wine") << QByteArray("/home/ana") << Viewer << "%V"
+        << "run %V/notepad.exe | %R/-n/.wine/dosdevices/c:/install/EULA.TXT";
+    QTest::newRow("relative-prefix-copier-through-wine")
+        << QByteArray("-n/.wine") << QByteArray("/home/ana") << Copier << "%W"
+        << "run %W/wine | %R/-n/.wine/dosdevices/c:/install/install.com";
+    QTest::newRow("relative-home")
+        << QByteArray() << QByteArray("-n") << Viewer << "%O"
+        << "run %O/xdg-open | %R/-n/.wine/dosdevices/c:/install/EULA.TXT";
+    QTest::newRow("relative-path-folder")
+        << QByteArray("-n/.wine") << QByteArray("/home/ana") << Viewer << "open"
+        << "run %O/xdg-open | %R/-n/.wine/dosdevices/c:/install/EULA.TXT";
 }
 
-void TestCommandLine::missingLicenceOrCopierIsReported()
+void TestCommandLine::pathsHandedOverAreAbsolute()
 {
-    QFETCH(QString, prefix);
+    QFETCH(QByteArray, winePrefix);
+    QFETCH(QByteArray, homeDirectory);
     QFETCH(QString, commandLine);
     QFETCH(QString, searchPath);
-    QFETCH(QString, drivePath);
-    QFETCH(QString, nativePath);
+    QFETCH(QString, plan);
 
-    CommandLineEnvironment environment = fixtureEnvironment(searchPath);
-    environment.winePrefix = prefix.isEmpty() ? QByteArray() : fixturePath(prefix);
-    environment.homeDirectory = fixturePath(QStringLiteral("%R/home"));
+    const QByteArray drive = fixturePath(QStringLiteral("%R/-n/.wine/dosdevices/c:/install"));
+    QVERIFY(writeFile(drive + "/EULA.TXT", "Licencia\n", false));
+    QVERIFY(writeFile(drive + "/install.com", "MZ", false));
 
-    const CommandLinePlan plan = nativeCommandFor(commandLine, environment);
-    QVERIFY2(!plan.command, plan.command ? plan.command->program.constData() : "");
-    QVERIFY(plan.missingFile);
-    QCOMPARE(plan.missingFile->drivePath, drivePath);
-    QCOMPARE(plan.missingFile->nativePath, fixturePath(nativePath));
+    CommandLineEnvironment environment;
+    environment.winePrefix = winePrefix;
+    environment.homeDirectory = homeDirectory;
+    environment.currentDirectory = fixturePath(QStringLiteral("%R"));
+    // A PATH folder given relative to the current directory is still found, and made absolute.
+    environment.searchPath << (searchPath.startsWith(u'%') ? fixturePath(searchPath)
+                                                           : QFile::encodeName(searchPath));
+    const CommandLinePlan planned = nativeCommandFor(commandLine, environment);
+    QCOMPARE(describe(planned), fixture(plan));
+    const auto *command = std::get_if<NativeCommand>(&planned);
+    QVERIFY(command);
+    QVERIFY(command->program.startsWith('/'));
+    for (const QByteArray &argument : command->arguments)
+        QVERIFY2(!argument.startsWith('-'), argument.constData());
 }
 
 // A prefix or home folder whose name is not valid UTF-8 is found by its bytes, and its files
@@ -434,14 +451,11 @@ void TestCommandLine::prefixNamedByBytes()
     environment.homeDirectory = throughHome ? folder : fixturePath(QStringLiteral("%R/home"));
 
     const CommandLinePlan viewer = nativeCommandFor(Viewer, environment);
-    QVERIFY(viewer.command);
-    QCOMPARE(viewer.command->program, fixturePath(QStringLiteral("%O/xdg-open")));
-    QCOMPARE(viewer.command->arguments, QList<QByteArray> { c + "/install/EULA.TXT" });
-
+    QCOMPARE(std::get<NativeCommand>(viewer),
+        (NativeCommand {
+            fixturePath(QStringLiteral("%O/xdg-open")), { c + "/install/EULA.TXT" } }));
     const CommandLinePlan copier = nativeCommandFor(Copier, environment);
-    QVERIFY(copier.command);
-    QCOMPARE(copier.command->program, c + "/install/install.com");
-    QVERIFY(copier.command->arguments.isEmpty());
+    QCOMPARE(std::get<NativeCommand>(copier), (NativeCommand { c + "/install/install.com", {} }));
 }
 
 void TestCommandLine::environmentIsReadAsBytes()
@@ -459,48 +473,88 @@ void TestCommandLine::environmentIsReadAsBytes()
     QCOMPARE(environment.currentDirectory, QFile::encodeName(QDir::currentPath()));
 }
 
-void TestCommandLine::cannotStartMessageNamesTheMissingFile()
+void TestCommandLine::cannotStartMessageSaysWhy_data()
 {
-    QCOMPARE(cannotStartMessage(Copier),
-        QStringLiteral("No se pudo iniciar el programa:\n\nc:\\install\\install.com"));
-    const MissingFile licence { QStringLiteral(R"(c:\install\EULA.TXT)"),
-        "/home/ana/.wine/dosdevices/c:/install/EULA.TXT" };
-    QCOMPARE(cannotStartMessage(Viewer, licence),
-        QStringLiteral("No se pudo iniciar el programa:\n\nnotepad.exe c:\\install\\EULA.TXT\n\n"
-                       "No se encuentra el archivo c:\\install\\EULA.TXT\n"
-                       "(/home/ana/.wine/dosdevices/c:/install/EULA.TXT)"));
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<StartFailure>("failure");
+    QTest::addColumn<QString>("reason"); // the text after the command line
+
+    const QByteArray copierFile = "/home/ana/.wine/dosdevices/c:/install/install.com";
+    QTest::newRow("missing-licence") << Viewer
+                                     << StartFailure { MissingFile { R"(c:\install\EULA.TXT)",
+                                            "/home/ana/.wine/dosdevices/c:/install/EULA.TXT" } }
+                                     << "No se encuentra el archivo c:\\install\\EULA.TXT\n"
+                                        "(/home/ana/.wine/dosdevices/c:/install/EULA.TXT)";
+    QTest::newRow("licence-not-a-file")
+        << Viewer
+        << StartFailure { MissingFile {
+               R"(c:\install\EULA.TXT)", "/home/ana/.wine/dosdevices/c:/install/EULA.TXT", true } }
+        << "No se encuentra el archivo c:\\install\\EULA.TXT\n"
+           "(/home/ana/.wine/dosdevices/c:/install/EULA.TXT no es un archivo)";
+    QTest::newRow("not-on-path") << QStringLiteral("install.com")
+                                 << StartFailure { NotOnPath { "install.com" } }
+                                 << "No se encuentra el programa install.com en ninguna carpeta "
+                                    "de PATH.";
+    QTest::newRow("no-program") << QString() << StartFailure { NotOnPath {} }
+                                << "La orden no nombra ningún programa.";
+    QTest::newRow("no-run-bit")
+        << Copier << StartFailure { NotExecutable { NotExecutable::Reason::NoRunBit, copierFile } }
+        << "El archivo /home/ana/.wine/dosdevices/c:/install/install.com no tiene permiso de "
+           "ejecución.";
+    QTest::newRow("not-a-program")
+        << Copier
+        << StartFailure { NotExecutable { NotExecutable::Reason::NotAProgram, copierFile } }
+        << "El archivo /home/ana/.wine/dosdevices/c:/install/install.com no es un programa.";
+    QTest::newRow("no-wine")
+        << Copier << StartFailure { NotExecutable { NotExecutable::Reason::NoWine, copierFile } }
+        << "El archivo /home/ana/.wine/dosdevices/c:/install/install.com es un programa de "
+           "Windows y Wine no está instalado.";
+    QTest::newRow("system-error")
+        << Copier
+        << StartFailure { NotExecutable {
+               NotExecutable::Reason::SystemError, copierFile, ETXTBSY } }
+        << "El sistema no puede ejecutar /home/ana/.wine/dosdevices/c:/install/install.com: "
+            + QString::fromLocal8Bit(std::strerror(ETXTBSY));
+    QTest::newRow("no-viewer") << Viewer << StartFailure { NoViewer {} }
+                               << "No se encuentra ningún visor de textos: ni notepad.exe, ni "
+                                  "xdg-open, ni wine.";
 }
 
-// The started program gets its path and arguments byte for byte, and is not left our child.
-void TestCommandLine::startsDetachedWithPathsAsBytes()
+void TestCommandLine::cannotStartMessageSaysWhy()
 {
-    const QByteArray folder = fixturePath(QStringLiteral("%R/")) + "arranque-\xff";
-    const QByteArray program = folder + "/anotar.sh";
-    const QByteArray log = folder + "/registro-\xe9.log";
-    QVERIFY(writeFile(program,
-        "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >\"$1.tmp\"\n"
-        "mv \"$1.tmp\" \"$1\"\n",
-        true));
-    QVERIFY(startDetached(NativeCommand { program, { log, "dos palabras", "c:\\install" } }));
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(fsPath(log)), 10000);
-    std::ifstream file(fsPath(log), std::ios::binary);
-    const std::string written { std::istreambuf_iterator<char>(file), {} };
-    QCOMPARE(
-        QByteArray::fromStdString(written), program + '\n' + log + "\ndos palabras\nc:\\install\n");
-    errno = 0;
-    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
-    QCOMPARE(errno, ECHILD);
+    QFETCH(QString, commandLine);
+    QFETCH(StartFailure, failure);
+    QFETCH(QString, reason);
+    QCOMPARE(cannotStartMessage(commandLine, failure),
+        QStringLiteral("No se pudo iniciar el programa:\n\n") + commandLine + "\n\n" + reason);
 }
 
-void TestCommandLine::startFailureIsReturned()
+void TestCommandLine::programFailedMessageNamesStatus_data()
 {
-    const QByteArray notRunnable = fixturePath(QStringLiteral("%R/no-ejecutable.sh"));
-    QVERIFY(writeFile(notRunnable, Script, false));
-    QVERIFY(!startDetached(NativeCommand { notRunnable, {} }));
-    QVERIFY(!startDetached(NativeCommand { fixturePath(QStringLiteral("%R/no-existe")), {} }));
-    errno = 0;
-    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
-    QCOMPARE(errno, ECHILD);
+    QTest::addColumn<ProgramEnd>("end");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("exit-status-with-error-line")
+        << ProgramEnd { 3, 0, "no space left" }
+        << "El programa terminó con el código de salida 3:\n\nc:\\install\\install.com\n\n"
+           "no space left";
+    QTest::newRow("exit-status-without-error-output") << ProgramEnd { 1, 0,
+        QString() } << "El programa terminó con el código de salida 1:\n\nc:\\install\\install.com";
+    QTest::newRow("signal") << ProgramEnd { 0, SIGKILL, QString() }
+                            << "El programa terminó por la señal 9 (SIGKILL):\n\n"
+                               "c:\\install\\install.com";
+    QTest::newRow("signal-with-error-line")
+        << ProgramEnd { 0, SIGSEGV, "%1 falló" }
+        << "El programa terminó por la señal 11 (SIGSEGV):\n\nc:\\install\\install.com\n\n"
+           "%1 falló";
+}
+
+void TestCommandLine::programFailedMessageNamesStatus()
+{
+    QFETCH(ProgramEnd, end);
+    QFETCH(QString, message);
+    QVERIFY(end.failed());
+    QCOMPARE(programFailedMessage(Copier, end), message);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -21,6 +21,7 @@ private slots:
     void boxBelongsToTheWindowOnScreen();
     void boxOfAMinimisedProgramBearsItsIcon_data();
     void boxOfAMinimisedProgramBearsItsIcon();
+    void failedStartIsReturnedNotShown();
 
 private:
     struct OpenBox
@@ -113,6 +114,46 @@ void TestQtServices::boxOfAMinimisedProgramBearsItsIcon()
     const OpenBox box = openBox(kind);
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.iconKey, m_programIcon.cacheKey());
+}
+
+// The real service says why a start failed and leaves telling the user to its caller: no box
+// of its own, which the program's logic could not see.
+void TestQtServices::failedStartIsReturnedNotShown()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir emptyPrefix;
+    QVERIFY(emptyPrefix.isValid());
+    const QByteArray previous = qgetenv("WINEPREFIX");
+    const bool wasSet = qEnvironmentVariableIsSet("WINEPREFIX");
+    qputenv("WINEPREFIX", QFile::encodeName(emptyPrefix.path()));
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("WINEPREFIX", previous);
+        else
+            qunsetenv("WINEPREFIX");
+    });
+
+    bool boxOpened = false;
+    QTimer::singleShot(0, qApp, [&boxOpened] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxOpened = true;
+            box->close();
+        }
+    });
+    QtServices services;
+    const StartResult result
+        = services.StartProgram(QStringLiteral(R"(c:\install\install.com)"), WindowMode::Hidden);
+    QVERIFY(result);
+    const auto *missing = std::get_if<MissingFile>(&*result);
+    QVERIFY(missing);
+    QCOMPARE(missing->nativePath,
+        QFile::encodeName(emptyPrefix.path()) + "/dosdevices/c:/install/install.com");
+    QTest::qWait(0);
+    QVERIFY(!boxOpened);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+#else
+    QSKIP("Windows starts command lines as written");
+#endif
 }
 
 QTEST_MAIN(TestQtServices)

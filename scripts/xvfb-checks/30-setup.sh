@@ -3,7 +3,10 @@
 # c:\install\install.com and a stand-in notepad.exe early on PATH record how they were started.
 # Walks every transition: the viewer gets the licence file, the question is answered from the
 # keyboard, going back keeps the program running and asks again, "Instalar" twice starts the
-# copier twice, a copier that cannot start is reported, and a No or "Salir" ends the program.
+# copier twice, a copier that succeeds shows nothing, a copier that cannot start is reported,
+# a copier that starts and then fails (status 3 after "no space left" on its
+# error output) is reported with its status and that line while the page stays and "Instalar"
+# still starts another, and a No or "Salir" ends the program.
 # Needs DISPLAY (scripts/xvfb-checks.sh sets it).
 # Usage: 30-setup.sh <build folder>
 set -euo pipefail
@@ -55,9 +58,12 @@ sleep 0.3
 click_wizard_button "$form3" 2
 wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
 [ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 2 ] || fail "copier log: $(cat "$fixture/copier.log")"
+# The two copiers have ended well: that shows nothing, however long one waits.
+sleep 1
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after Instalar"
 
-# A copier that cannot start is reported, and the page stays.
+# A copier that cannot start is reported, and the page stays. (What the boxes say is checked by
+# tst_wizard and tst_commandline: Qt's message boxes offer their text to no X client.)
 mv "$drive/install/install.com" "$drive/install/install.bak"
 click_wizard_button "$form3" 2
 warning=$(wait_for_count 2 "warning for a missing copier")
@@ -65,13 +71,29 @@ press_keys "$warning" Return
 wait_for_count 1 "copy page after the warning" >/dev/null
 mv "$drive/install/install.bak" "$drive/install/install.com"
 
+# A copier that starts and then fails is reported with its status and the last line of its
+# error output, which also reaches the wizard's own; the page stays, and Instalar starts another.
+cp "$drive/install/install.com" "$fixture/install.good"
+printf '#!/bin/sh\necho "copier $*" >>"%s/copier.log"\necho copiando >&2\necho "no space left" >&2\nexit 3\n' \
+    "$fixture" >"$drive/install/install.com"
+for run in first second; do
+    click_wizard_button "$form3" 2
+    warning=$(wait_for_count 2 "warning for the failed copier, $run time")
+    press_keys "$warning" Return
+    wait_for_count 1 "copy page after the failed copier's warning" >/dev/null
+done
+[ "$(windows)" = "$form3" ] || fail "the copy page changed after the failed copier"
+[ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 4 ] || fail "copier log: $(cat "$fixture/copier.log")"
+grep -qx "no space left" "$fixture/stderr.log" || fail "the copier's error output did not reach the wizard's"
+cp "$fixture/install.good" "$drive/install/install.com"
+
 # Back from the copy page: the licence opens again and the question comes again; No ends it.
 click_wizard_button "$form3" 1
 question=$(wait_for_count 1 "licence question after going back")
 wait_for_lines "$fixture/viewer.log" 3 || fail "the viewer was not started after going back"
 press_keys "$question" Tab Return # No
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after No"
-[ "$(wc -l <"$fixture/copier.log")" -eq 2 ] || fail "the copier ran again"
+[ "$(wc -l <"$fixture/copier.log")" -eq 4 ] || fail "the copier ran again"
 
 # "Salir" ends the program at once.
 env "${wizard_env[@]}" "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
@@ -79,4 +101,5 @@ wizard=$!
 form1=$(wait_for_count 1 "welcome page, second run")
 click_wizard_button "$form1" 3
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after Salir"
-echo "setup wizard: viewer, question, back and forth, copier twice, warning, No and Salir as expected"
+echo "setup wizard: viewer, question, back and forth, copier twice, a missing and a failing" \
+    "copier reported, No and Salir as expected"

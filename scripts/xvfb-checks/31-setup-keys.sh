@@ -8,6 +8,9 @@
 # 2. A prefix whose c: drive is a dangling link, xdg-open as the viewer: the missing licence is
 #    reported in a warning box before the question and the viewer is not started; the wizard
 #    then goes on; the missing copier is reported too, and the page stays.
+# 3. A licence EULA.TXT that is a folder is reported the same way, and no viewer opens on it.
+# 4. A relative prefix that reads like an option (WINEPREFIX=-n/.wine): the viewer and the
+#    copier are handed absolute paths, never one that starts with "-".
 # Needs DISPLAY (scripts/xvfb-checks.sh sets it).
 # Usage: 31-setup-keys.sh <build folder>
 set -euo pipefail
@@ -108,5 +111,50 @@ wait_for_gone "$warning" "the warning for the missing copier stays up"
 press_keys "$form3" Tab Return # "Salir"
 wait_for_exit "$wizard" 10 || fail "the wizard did not end cleanly after Salir, second run"
 
+# 3. The licence is a folder: reported before the question, and no viewer opens on it.
+folder="$fixture/carpeta"
+mkdir -p "$folder/dosdevices/c:/install/EULA.TXT"
+: >"$fixture/opened.log"
+WINEPREFIX="$folder" PATH="$fixture/open:/usr/bin:/bin" LANG=C.UTF-8 \
+    "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
+wizard=$!
+form1=$(wait_for_count 1 "welcome page, third run")
+press_keys "$form1" Return
+warning=$(wait_for_count 2 "warning for a licence that is a folder")
+press_keys "$warning" Tab Return # Aceptar; on the question it would be No
+wait_for_gone "$warning" "the warning for a licence that is a folder stays up"
+kill -0 "$wizard" 2>/dev/null || fail "the first box was the licence question, not the warning"
+question=$(wait_for_count 2 "licence question after the warning for a folder")
+[ ! -s "$fixture/opened.log" ] || fail "the viewer was started on a folder: $(cat "$fixture/opened.log")"
+press_keys "$question" Tab Return # No
+wait_for_exit "$wizard" 10 || fail "the wizard did not end cleanly after No, third run"
+
+# 4. A relative prefix named like an option, from the folder that holds it.
+relative="$fixture/-n/.wine/dosdevices/c:/install"
+mkdir -p "$relative"
+printf 'Licencia\n' >"$relative/EULA.TXT"
+printf '#!/bin/sh\nprintf "%%s\\n" "$0" >>"%s/copier.log"\n' "$fixture" >"$relative/install.com"
+chmod +x "$relative/install.com"
+: >"$fixture/opened.log"
+: >"$fixture/copier.log"
+program=$(realpath "$build/bin/Instalación")
+(cd "$fixture" && WINEPREFIX=-n/.wine PATH="$fixture/open:/usr/bin:/bin" LANG=C.UTF-8 \
+    exec "$program" 2>>"$fixture/stderr.log") &
+wizard=$!
+form1=$(wait_for_count 1 "welcome page, fourth run")
+press_keys "$form1" Return
+question=$(wait_for_count 2 "licence question with a relative prefix")
+wait_for_lines "$fixture/opened.log" 1 || fail "the viewer was not started with a relative prefix"
+[ "$(cat "$fixture/opened.log")" = "$relative/EULA.TXT" ] \
+    || fail "the viewer was given '$(cat "$fixture/opened.log")', not the licence's absolute path"
+form3=$(agree_and_go_forward "$question" "$form1" Return Return ", fourth run")
+press_keys "$form3" Return
+wait_for_lines "$fixture/copier.log" 1 || fail "the copier did not start with a relative prefix"
+[ "$(cat "$fixture/copier.log")" = "$relative/install.com" ] \
+    || fail "the copier was started as '$(cat "$fixture/copier.log")'"
+press_keys "$form3" Tab Return # "Salir"
+wait_for_exit "$wizard" 10 || fail "the wizard did not end cleanly after Salir, fourth run"
+
 echo "setup wizard keys: Return and keypad Enter walk forward from each page's forward button," \
-    "a byte-named prefix works, a missing licence and copier are reported"
+    "a byte-named prefix works, a missing licence and copier, and a licence that is a folder," \
+    "are reported, and a relative prefix gives absolute paths"

@@ -40,6 +40,12 @@ const QString Question = QStringLiteral(
     "message: ¿Esta de acuerdo con la licencia? | 4 | Instalación de Tarvel Vorda 1.0 Beta");
 const QString Copier = QStringLiteral(R"(start: c:\install\install.com | 0)");
 
+// A warning box with the wizard's title.
+QString warning(const QString &text)
+{
+    return QStringLiteral("message: %1 | 48 | Instalación de Tarvel Vorda 1.0 Beta").arg(text);
+}
+
 Page pageNamed(const QString &name)
 {
     if (name == QLatin1String("Form2"))
@@ -47,6 +53,42 @@ Page pageNamed(const QString &name)
     if (name == QLatin1String("Form3"))
         return Page::Form3;
     return Page::Form1;
+}
+
+// Runs one event on an open page: "next Form1", "back Form3", "exit Form2", "frame Form1"
+// (closed with the window frame), or the copier started longest ago ending: "copier-ends 3
+// no space left" (its exit status and last error line), "copier-killed 9" (a signal).
+void runEvent(const QString &event, Wizard &wizard, RecordingServices &services)
+{
+    const QString action = event.section(u' ', 0, 0);
+    if (action.startsWith(QLatin1String("copier-"))) {
+        const int status = event.section(u' ', 1, 1).toInt();
+        const QString line = event.section(u' ', 2);
+        const bool killed = action == QLatin1String("copier-killed");
+        QVERIFY2(services.endStartedProgram(
+                     ProgramEnd { killed ? 0 : status, killed ? status : 0, line }),
+            qPrintable(event));
+        return;
+    }
+    const Page page = pageNamed(event.section(u' ', 1, 1));
+    // Only an open page can be clicked or closed.
+    QVERIFY2(wizard.isOpen(page), qPrintable(event));
+    if (action == QLatin1String("next"))
+        wizard.nextClicked(page);
+    else if (action == QLatin1String("back"))
+        wizard.backClicked(page);
+    else if (action == QLatin1String("exit"))
+        wizard.exitClicked();
+    else
+        wizard.pageClosed(page);
+}
+
+QStringList pageNames(const QList<Page> &pages)
+{
+    QStringList names;
+    for (Page page : pages)
+        names << pageName(page);
+    return names;
 }
 
 } // namespace
@@ -60,6 +102,8 @@ private slots:
     void transitions_data();
     void transitions();
     void welcomePageStaysBehindQuestion();
+    void failuresAreShown_data();
+    void failuresAreShown();
 };
 
 void TestWizard::transitions_data()
@@ -151,25 +195,13 @@ void TestWizard::transitions()
     QCOMPARE(windows.takeLog(), QStringList { "show Form1" });
 
     for (const QString &event : events) {
-        const QString action = event.section(u' ', 0, 0);
-        const Page page = pageNamed(event.section(u' ', 1, 1));
-        // Only an open page can be clicked or closed.
-        QVERIFY2(wizard.isOpen(page), qPrintable(event));
-        if (action == QLatin1String("next"))
-            wizard.nextClicked(page);
-        else if (action == QLatin1String("back"))
-            wizard.backClicked(page);
-        else if (action == QLatin1String("exit"))
-            wizard.exitClicked();
-        else
-            wizard.pageClosed(page);
+        runEvent(event, wizard, services);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     QCOMPARE(windows.takeLog(), log);
-    QStringList openNames;
-    for (Page page : wizard.openPages())
-        openNames << pageName(page);
-    QCOMPARE(openNames, open);
+    QCOMPARE(pageNames(wizard.openPages()), open);
     QCOMPARE(wizard.ended(), ended);
     QCOMPARE(services.programEnded(), log.contains(QStringLiteral("end")));
 }
@@ -191,6 +223,96 @@ void TestWizard::welcomePageStaysBehindQuestion()
     wizard.pageClosed(Page::Form1);
     wizard.nextClicked(Page::Form1);
     QCOMPARE(windows.takeLog(), (QStringList { "show Form1", Viewer, Question, "end" }));
+}
+
+// A program that cannot start, or a copier that fails later, is shown in a warning box with
+// the wizard's title, and the wizard goes on where it was.
+void TestWizard::failuresAreShown_data()
+{
+    // What each start gives, in turn ("started", "licence-missing", "no-wine"); then all start.
+    QTest::addColumn<QStringList>("starts");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("log"); // after the start, which always shows Form1
+    QTest::addColumn<QStringList>("open");
+
+    const QString licenceWarning
+        = warning("No se pudo iniciar el programa:\n\nnotepad.exe c:\\install\\EULA.TXT\n\n"
+                  "No se encuentra el archivo c:\\install\\EULA.TXT\n"
+                  "(/home/ana/.wine/dosdevices/c:/install/EULA.TXT)");
+    const QString noWineWarning
+        = warning("No se pudo iniciar el programa:\n\nc:\\install\\install.com\n\nEl archivo "
+                  "/home/ana/.wine/dosdevices/c:/install/install.com es un programa de Windows y "
+                  "Wine no está instalado.");
+    const QString exitWarning = warning("El programa terminó con el código de salida 3:\n\n"
+                                        "c:\\install\\install.com\n\nno space left");
+    const QString killedWarning
+        = warning("El programa terminó por la señal 9 (SIGKILL):\n\nc:\\install\\install.com");
+    const QStringList toCopy = { "next Form1", "next Form2", "next Form3" }; // the copier runs
+    const QStringList copying
+        = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3", Copier };
+
+    QTest::newRow("licence-missing-told-before-question")
+        << QStringList { "licence-missing" } << QStringList { "next Form1" }
+        << QStringList { Viewer, licenceWarning, Question, "show Form2", "close Form1" }
+        << QStringList { "Form2" };
+    QTest::newRow("copier-cannot-start-page-stays")
+        << QStringList { "started", "no-wine" } << toCopy
+        << (copying + QStringList { noWineWarning }) << QStringList { "Form3" };
+    QTest::newRow("copier-fails-later-page-stays")
+        << QStringList {} << (toCopy + QStringList { "copier-ends 3 no space left" })
+        << (copying + QStringList { exitWarning }) << QStringList { "Form3" };
+    QTest::newRow("copier-killed")
+        << QStringList {} << (toCopy + QStringList { "copier-killed 9" })
+        << (copying + QStringList { killedWarning }) << QStringList { "Form3" };
+    QTest::newRow("copier-succeeds-silently")
+        << QStringList {} << (toCopy + QStringList { "copier-ends 0 aviso" }) << copying
+        << QStringList { "Form3" };
+    QTest::newRow("install-again-after-a-failure")
+        << QStringList {} << (toCopy + QStringList { "copier-ends 3 no space left", "next Form3" })
+        << (copying + QStringList { exitWarning, Copier }) << QStringList { "Form3" };
+    QTest::newRow("each-copier-told-apart")
+        << QStringList {}
+        << (toCopy + QStringList { "next Form3", "copier-ends 0", "copier-ends 3 no space left" })
+        << (copying + QStringList { Copier, exitWarning }) << QStringList { "Form3" };
+    QTest::newRow("copier-fails-after-going-back")
+        << QStringList {} << (toCopy + QStringList { "back Form3", "copier-ends 3 no space left" })
+        << (copying + QStringList { "close Form3", Viewer, Question, "show Form2", exitWarning })
+        << QStringList { "Form2" };
+    QTest::newRow("copier-fails-after-the-end-says-nothing")
+        << QStringList {} << (toCopy + QStringList { "exit Form3", "copier-ends 3 no space left" })
+        << (copying + QStringList { "end" }) << QStringList {};
+}
+
+void TestWizard::failuresAreShown()
+{
+    QFETCH(QStringList, starts);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, open);
+
+    RecordingServices services;
+    for (const QString &start : starts) {
+        if (start == QLatin1String("licence-missing")) {
+            services.queueStartResult(MissingFile {
+                R"(c:\install\EULA.TXT)", "/home/ana/.wine/dosdevices/c:/install/EULA.TXT" });
+        } else if (start == QLatin1String("no-wine")) {
+            services.queueStartResult(NotExecutable { NotExecutable::Reason::NoWine,
+                "/home/ana/.wine/dosdevices/c:/install/install.com" });
+        } else {
+            services.queueStartResult(std::nullopt);
+        }
+    }
+    FakePageWindows windows(services);
+    Wizard wizard(services, windows);
+    wizard.start();
+    QCOMPARE(windows.takeLog(), QStringList { "show Form1" });
+    for (const QString &event : events) {
+        runEvent(event, wizard, services);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(windows.takeLog(), log);
+    QCOMPARE(pageNames(wizard.openPages()), open);
 }
 
 QTEST_GUILESS_MAIN(TestWizard)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "commandplan.h"
+#include "programfailures.h"
+
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+// Starts the command and returns at once, without waiting for it and without leaving it our
+// child: std::nullopt once it runs, or why it could not be started (the system refused it).
+// Program and arguments reach it as the file system's bytes.
+//
+// With onEnd, the program is watched: its error output still goes to ours, and when it ends,
+// however it ends, onEnd runs from the event loop with its status and the last line of its
+// error output. Watching needs a QCoreApplication; nothing is ever waited for on this thread.
+std::optional<StartFailure> startDetached(
+    const NativeCommand &command, std::function<void(const ProgramEnd &)> onEnd = nullptr);
+#endif

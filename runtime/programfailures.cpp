@@ -1,0 +1,73 @@
+#include "programfailures.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+// The reason as the line that follows "No se pudo iniciar el programa".
+QString reasonText(const StartFailure &failure)
+{
+    if (const auto *missing = std::get_if<MissingFile>(&failure)) {
+        const QString where = QFile::decodeName(missing->nativePath);
+        if (missing->notAFile) {
+            return QStringLiteral("No se encuentra el archivo %1\n(%2 no es un archivo)")
+                .arg(missing->written, where);
+        }
+        return QStringLiteral("No se encuentra el archivo %1\n(%2)").arg(missing->written, where);
+    }
+    if (const auto *notOnPath = std::get_if<NotOnPath>(&failure)) {
+        if (notOnPath->name.isEmpty())
+            return QStringLiteral("La orden no nombra ningún programa.");
+        return QStringLiteral("No se encuentra el programa %1 en ninguna carpeta de PATH.")
+            .arg(notOnPath->name);
+    }
+    if (const auto *notExecutable = std::get_if<NotExecutable>(&failure)) {
+        const QString file = QFile::decodeName(notExecutable->path);
+        switch (notExecutable->reason) {
+        case NotExecutable::Reason::NoRunBit:
+            return QStringLiteral("El archivo %1 no tiene permiso de ejecución.").arg(file);
+        case NotExecutable::Reason::NotAProgram:
+            return QStringLiteral("El archivo %1 no es un programa.").arg(file);
+        case NotExecutable::Reason::NoWine:
+            return QStringLiteral(
+                "El archivo %1 es un programa de Windows y Wine no está instalado.")
+                .arg(file);
+        case NotExecutable::Reason::SystemError:
+            return QStringLiteral("El sistema no puede ejecutar %1: %2")
+                .arg(file, QString::fromLocal8Bit(std::strerror(notExecutable->systemError)));
+        }
+    }
+    return QStringLiteral(
+        "No se encuentra ningún visor de textos: ni notepad.exe, ni xdg-open, ni wine.");
+}
+
+QString signalName(int signal)
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+    if (const char *name = ::sigabbrev_np(signal))
+        return QStringLiteral("%1 (SIG%2)").arg(signal).arg(QLatin1String(name));
+#endif
+    return QString::number(signal);
+}
+
+} // namespace
+
+QString cannotStartMessage(const QString &commandLine, const StartFailure &failure)
+{
+    return QStringLiteral("No se pudo iniciar el programa:\n\n%1\n\n%2")
+        .arg(commandLine, reasonText(failure));
+}
+
+QString programFailedMessage(const QString &commandLine, const ProgramEnd &end)
+{
+    QString message = end.signal != 0
+        ? QStringLiteral("El programa terminó por la señal %1:\n\n%2")
+              .arg(signalName(end.signal), commandLine)
+        : QStringLiteral("El programa terminó con el código de salida %1:\n\n%2")
+              .arg(QString::number(end.exitStatus), commandLine);
+    if (!end.lastErrorLine.isEmpty())
+        message += QStringLiteral("\n\n") + end.lastErrorLine;
+    return message;
+}

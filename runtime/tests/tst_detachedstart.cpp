@@ -1,0 +1,277 @@
+#include "detachedstart.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The test's own bytes, kept as they are: std::filesystem does not decode a name on POSIX.
+fs::path fsPath(const QByteArray &path)
+{
+    return fs::path(path.toStdString());
+}
+
+// Writes a file and the folders above it; false when that fails.
+[[nodiscard]] bool writeFile(const QByteArray &path, const QByteArray &content, bool runnable)
+{
+    std::error_code error;
+    fs::create_directories(fsPath(path).parent_path(), error);
+    std::ofstream file(fsPath(path), std::ios::binary | std::ios::trunc);
+    file.write(content.constData(), content.size());
+    file.close();
+    if (!file)
+        return false;
+    fs::permissions(fsPath(path), runnable ? fs::perms::owner_all : fs::perms::owner_read,
+        fs::perm_options::replace, error);
+    return !error;
+}
+
+QByteArray readFile(const QByteArray &path)
+{
+    std::ifstream file(fsPath(path), std::ios::binary);
+    return QByteArray::fromStdString({ std::istreambuf_iterator<char>(file), {} });
+}
+
+// Whether we have no child left, so nothing started was left a zombie or our child.
+bool noChildLeft()
+{
+    errno = 0;
+    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+// Sends our standard error to a file for the guard's scope.
+class ErrorOutputCapture
+{
+public:
+    explicit ErrorOutputCapture(const QByteArray &path)
+        : m_saved(::dup(STDERR_FILENO))
+    {
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~ErrorOutputCapture()
+    {
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    ErrorOutputCapture(const ErrorOutputCapture &) = delete;
+    ErrorOutputCapture &operator=(const ErrorOutputCapture &) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+// Starting a program apart from us, and watching how it ends, with real processes.
+class TestDetachedStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsWithPathsAsBytes();
+    void startFailureSaysWhy_data();
+    void startFailureSaysWhy();
+    void watchedEndIsTold_data();
+    void watchedEndIsTold();
+    void startReturnsWhileTheProgramRuns();
+    void endIsToldThoughAChildKeepsErrorOutput();
+
+private:
+    QByteArray path(const char *name) const { return QFile::encodeName(m_root.filePath(name)); }
+    // Starts a shell script watched, and waits for its end to be told.
+    std::optional<ProgramEnd> runWatched(const QByteArray &script, const char *name);
+
+    QTemporaryDir m_root;
+};
+
+void TestDetachedStart::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+}
+
+std::optional<ProgramEnd> TestDetachedStart::runWatched(const QByteArray &script, const char *name)
+{
+    const QByteArray program = path(name);
+    if (!writeFile(program, "#!/bin/sh\n" + script, true))
+        return std::nullopt;
+    std::optional<ProgramEnd> told;
+    int times = 0;
+    const std::optional<StartFailure> failure
+        = startDetached(NativeCommand { program, {} }, [&](const ProgramEnd &end) {
+              told = end;
+              ++times;
+          });
+    if (failure)
+        return std::nullopt;
+    if (!QTest::qWaitFor([&] { return told.has_value(); }, 10000))
+        return std::nullopt;
+    // Told once only, however long the event loop goes on.
+    QTest::qWait(50);
+    return times == 1 ? told : std::nullopt;
+}
+
+// The started program gets its path and arguments byte for byte, and is not left our child.
+void TestDetachedStart::startsWithPathsAsBytes()
+{
+    const QByteArray folder = path("arranque-") + "\xff";
+    const QByteArray program = folder + "/anotar.sh";
+    const QByteArray log = folder + "/registro-\xe9.log";
+    QVERIFY(writeFile(program,
+        "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >\"$1.tmp\"\n"
+        "mv \"$1.tmp\" \"$1\"\n",
+        true));
+    QVERIFY(!startDetached(NativeCommand { program, { log, "dos palabras", "c:\\install" } }));
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(fsPath(log)), 10000);
+    QCOMPARE(readFile(log), program + '\n' + log + "\ndos palabras\nc:\\install\n");
+    QVERIFY(noChildLeft());
+    std::error_code error;
+    fs::remove_all(fsPath(folder), error); // QTemporaryDir cannot remove a name that is not UTF-8
+}
+
+// What exec refused is told, watched or not, and nothing is left running.
+void TestDetachedStart::startFailureSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<bool>("runnable");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<int>("reason"); // NotExecutable::Reason, or -1 for MissingFile
+
+    const int noRunBit = static_cast<int>(NotExecutable::Reason::NoRunBit);
+    const int notAProgram = static_cast<int>(NotExecutable::Reason::NotAProgram);
+    for (const bool watched : { false, true }) {
+        const char *how = watched ? "watched" : "unwatched";
+        QTest::addRow("no-run-bit-%s", how)
+            << QByteArray("#!/bin/sh\n") << false << watched << noRunBit;
+        QTest::addRow("not-a-program-%s", how)
+            << QByteArray("texto, no un programa\n") << true << watched << notAProgram;
+        QTest::addRow("missing-%s", how) << QByteArray() << false << watched << -1;
+    }
+}
+
+void TestDetachedStart::startFailureSaysWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, runnable);
+    QFETCH(bool, watched);
+    QFETCH(int, reason);
+
+    const QByteArray program = path(QTest::currentDataTag());
+    if (!content.isEmpty())
+        QVERIFY(writeFile(program, content, runnable));
+    bool told = false;
+    const std::optional<StartFailure> failure = startDetached(NativeCommand { program, {} },
+        watched ? std::function<void(const ProgramEnd &)>([&](const ProgramEnd &) { told = true; })
+                : nullptr);
+    QVERIFY(failure);
+    if (reason < 0) {
+        QCOMPARE(*failure, (StartFailure { MissingFile { QFile::decodeName(program), program } }));
+    } else {
+        QCOMPARE(*failure,
+            (StartFailure {
+                NotExecutable { static_cast<NotExecutable::Reason>(reason), program } }));
+    }
+    QVERIFY(noChildLeft());
+    QTest::qWait(50);
+    QVERIFY(!told);
+}
+
+// However the program ends, the end is told with its status and the last line of its error
+// output, which still reaches our own error output.
+void TestDetachedStart::watchedEndIsTold_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("lastErrorLine");
+    QTest::addColumn<QByteArray>("errorOutput"); // what reached our own
+
+    QTest::newRow("exit-3-after-error-lines")
+        << QByteArray("printf 'copiando\\nno space left\\n' >&2\nexit 3\n") << 3 << 0
+        << "no space left" << QByteArray("copiando\nno space left\n");
+    QTest::newRow("success-is-told-too")
+        << QByteArray("echo aviso >&2\n") << 0 << 0 << "aviso" << QByteArray("aviso\n");
+    QTest::newRow("no-error-output")
+        << QByteArray("echo salida\nexit 1\n") << 1 << 0 << "" << QByteArray();
+    QTest::newRow("last-line-without-newline") << QByteArray("printf 'uno\\nfinal' >&2\nexit 2\n")
+                                               << 2 << 0 << "final" << QByteArray("uno\nfinal");
+    QTest::newRow("blank-lines-after-the-last")
+        << QByteArray("printf 'uno\\n  dos \\r\\n\\n \\t\\n' >&2\nexit 2\n") << 2 << 0 << "dos"
+        << QByteArray("uno\n  dos \r\n\n \t\n");
+    QTest::newRow("long-line-kept-to-its-start")
+        << QByteArray("printf '%0600d' 0 >&2\nexit 5\n") << 5 << 0 << QString(512, u'0')
+        << QByteArray(600, '0');
+    QTest::newRow("ended-by-a-signal") << QByteArray("echo adiós >&2\nkill -KILL $$\n") << 0
+                                       << SIGKILL << "adiós" << QByteArray("adiós\n");
+}
+
+void TestDetachedStart::watchedEndIsTold()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, exitStatus);
+    QFETCH(int, signal);
+    QFETCH(QString, lastErrorLine);
+    QFETCH(QByteArray, errorOutput);
+
+    const QByteArray captured = path("salida-de-error.txt");
+    std::optional<ProgramEnd> end;
+    {
+        const ErrorOutputCapture capture(captured);
+        end = runWatched(script, QTest::currentDataTag());
+    }
+    QVERIFY(end);
+    QCOMPARE(end->exitStatus, exitStatus);
+    QCOMPARE(end->signal, signal);
+    QCOMPARE(end->lastErrorLine, lastErrorLine);
+    QCOMPARE(end->failed(), exitStatus != 0 || signal != 0);
+    QCOMPARE(readFile(captured), errorOutput);
+    QVERIFY(noChildLeft());
+}
+
+// Nothing waits for a watched program: the start returns while it runs.
+void TestDetachedStart::startReturnsWhileTheProgramRuns()
+{
+    const QByteArray program = path("lento.sh");
+    const QByteArray finished = path("lento.terminado");
+    QVERIFY(writeFile(program, "#!/bin/sh\nsleep 1\n: >\"$1\"\nexit 3\n", true));
+    std::optional<ProgramEnd> told;
+    QVERIFY(!startDetached(
+        NativeCommand { program, { finished } }, [&](const ProgramEnd &end) { told = end; }));
+    QVERIFY(!fs::exists(fsPath(finished)));
+    QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+    QVERIFY(fs::exists(fsPath(finished)));
+    QCOMPARE(told->exitStatus, 3);
+    QVERIFY(noChildLeft());
+}
+
+// A program that leaves a child of its own holding its error output still has its end told
+// when it ends, not when the child does.
+void TestDetachedStart::endIsToldThoughAChildKeepsErrorOutput()
+{
+    const QByteArray sleeper = path("durmiente.pid");
+    const QByteArray script = "sleep 30 &\necho $! >\"" + sleeper + "\"\nexit 4\n";
+    const std::optional<ProgramEnd> end = runWatched(script, "deja-un-hijo.sh");
+    const pid_t child = static_cast<pid_t>(readFile(sleeper).trimmed().toInt());
+    QVERIFY(child > 0);
+    const bool childStillRuns = ::kill(child, 0) == 0;
+    ::kill(child, SIGTERM);
+    QVERIFY(end);
+    QCOMPARE(end->exitStatus, 4);
+    QVERIFY(childStillRuns);
+}
+
+QTEST_GUILESS_MAIN(TestDetachedStart)
+#include "tst_detachedstart.moc"
