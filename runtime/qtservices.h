@@ -15,5 +15,6 @@ public:
         const QString &commandLine, WindowMode windowMode) override; // qtprocesses.cpp
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
+    void WaitForBeeps() override; // qtsound.cpp
     DateTimeValue CurrentTime() override;
 };

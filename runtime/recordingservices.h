@@ -24,6 +24,8 @@ public:
     void StartProgram(const QString &commandLine, WindowMode windowMode) override;
     void EndProgram() override;
     void SoundBeep() override;
+    // Records nothing: the wait is no call a transcript shows.
+    void WaitForBeeps() override;
     DateTimeValue CurrentTime() override { return m_currentTime; }
 
     // Answers for message boxes, taken oldest first. With none queued a box answers Yes where it
@@ -34,6 +36,11 @@ public:
     void setCurrentTime(DateTimeValue time) { m_currentTime = time; }
     // Runs while a modal box is "open", to act as the event loop would inside it.
     void setWhileModal(std::function<void()> whileModal) { m_whileModal = std::move(whileModal); }
+    // Runs while WaitForBeeps waits, to act as the event loop would then.
+    void setWhileBeeping(std::function<void()> whileBeeping)
+    {
+        m_whileBeeping = std::move(whileBeeping);
+    }
 
     const QStringList &calls() const { return m_calls; }
     QStringList takeCalls() { return std::exchange(m_calls, {}); }
@@ -41,11 +48,13 @@ public:
 
 private:
     void runWhileModal();
+    static void runOnce(std::function<void()> &hook);
 
     QStringList m_calls;
     std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_replies;
     DateTimeValue m_currentTime;
     std::function<void()> m_whileModal;
+    std::function<void()> m_whileBeeping;
     bool m_programEnded = false;
 };
