@@ -11,6 +11,7 @@
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,8 +90,6 @@ struct ThemeBell::Worker
     CanberraApi api;
     ca_context *context = nullptr;
     bool unavailable = false;
-
-    static Worker *s_instance;
 
     Worker(QByteArray name, BeepQueue::Timing beepTiming, Answer answerBeep)
         : applicationName(std::move(name))
@@ -199,20 +198,31 @@ struct ThemeBell::Worker
         worker->wake.notify_all();
     }
 
+    static std::mutex s_workersMutex;
+    static std::vector<Worker *> s_workers;
+
     static void closeAnswers()
     {
-        std::lock_guard<std::mutex> lock(s_instance->mutex);
-        s_instance->answersClosed = true;
+        std::lock_guard<std::mutex> workersLock(s_workersMutex);
+        for (Worker *worker : s_workers) {
+            std::lock_guard<std::mutex> lock(worker->mutex);
+            worker->answersClosed = true;
+        }
     }
 };
 
-ThemeBell::Worker *ThemeBell::Worker::s_instance = nullptr;
+std::mutex ThemeBell::Worker::s_workersMutex;
+std::vector<ThemeBell::Worker *> ThemeBell::Worker::s_workers;
 
 ThemeBell::ThemeBell(QByteArray applicationName, BeepQueue::Timing timing, Answer answer)
     : m_worker(new Worker(std::move(applicationName), timing, std::move(answer)))
 {
-    Worker::s_instance = m_worker;
-    qAddPostRoutine(&Worker::closeAnswers);
+    {
+        std::lock_guard<std::mutex> lock(Worker::s_workersMutex);
+        if (Worker::s_workers.empty())
+            qAddPostRoutine(&Worker::closeAnswers);
+        Worker::s_workers.push_back(m_worker);
+    }
     std::thread([worker = m_worker] { worker->run(); }).detach();
 }
 

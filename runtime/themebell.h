@@ -12,8 +12,8 @@
 // for half a minute). Only the newest beep asked for is played; one that has waited longer than
 // its answer could is dropped, since its slot has rung the fallback bell already.
 //
-// Made once and never destroyed: its thread may be inside libcanberra while the program ends.
-// Its answers stop when the application object goes.
+// Never destroyed: its thread may be inside libcanberra while the program ends. Its answers
+// stop when the application object goes.
 class ThemeBell : public BeepQueue::Player
 {
 public:
