@@ -1,5 +1,7 @@
 #include "themebell.h"
 
+// Built for the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
+#ifndef Q_OS_WIN
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -235,3 +237,4 @@ void ThemeBell::play(quint64 beep)
     }
     m_worker->wake.notify_all();
 }
+#endif
