@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -89,10 +90,11 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    // Queued: Qt holds back a timer's next timeout until the handling of the last one has
-    // returned, and the alarm's message box opens inside a tick. Handled from the event queue,
-    // a tick leaves the timer free at once, so the ticks go on while the box is open.
-    connect(Timer1, &QTimer::timeout, this, &AlarmForm::Timer1_Timer, Qt::QueuedConnection);
+    // Called directly: a tick is short, and going through the event queue would wake the event
+    // loop a second time per tick. Qt holds back a timer's next timeout until the handling of the
+    // last one has returned, so the one long step, raising the alarm, is queued by the logic
+    // (queueStep) and the ticks go on while the beeps sound and the box is open.
+    connect(Timer1, &QTimer::timeout, this, &AlarmForm::Timer1_Timer);
     Timer1->start();
 
     m_logic.Load();
@@ -217,7 +219,21 @@ void AlarmForm::setTimeLabelText(const QString &text)
 
 void AlarmForm::drawAttention()
 {
-    // Until the window is next active; the desktop decides how (a flashing task bar entry, an
-    // urgent mark). Nothing happens while the window is active and shown.
+    // Until the alarm's box is closed or the window is next active; the desktop decides how (a
+    // flashing task bar entry, an urgent mark). Nothing happens while the window is active.
     QApplication::alert(this);
+}
+
+void AlarmForm::endAttention()
+{
+    // Qt ends an alert early only through the timer that QWindow::alert(msec) sets, whose slot
+    // is declared in qwindow.h; it is called by name. Should it ever be gone, the alert lasts
+    // until the window is next active, as Qt's own alert without a time does.
+    if (QWindow *window = windowHandle())
+        QMetaObject::invokeMethod(window, "_q_clearAlert");
+}
+
+void AlarmForm::queueStep(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
 }

@@ -50,6 +50,8 @@ private:
     QString timeLabelText() const override;
     void setTimeLabelText(const QString &text) override;
     void drawAttention() override;
+    void endAttention() override;
+    void queueStep(std::function<void()> step) override;
 
     Services &m_services;
     std::unique_ptr<FontChooser> m_ownChooser;

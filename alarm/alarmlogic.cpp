@@ -81,45 +81,81 @@ void AlarmLogic::Tick()
     // The clock is read once per tick: a tick takes microseconds, so a second reading could
     // differ only when a second ends inside the tick, which is the same as the tick having come a
     // moment earlier. Each reading costs a look at the time zone file, twice a second all day.
-    DateTimeValue now = m_services.CurrentTime();
+    const DateTimeValue now = m_services.CurrentTime();
 
     // Nothing to do until the shown second changes; this also keeps the label from repainting.
-    if (TimeToText(now) == m_display.timeLabelText())
+    // One tick in two finds its second shown, and costs no more than comparing two times.
+    QString text;
+    if (labelShows(now, text))
         return;
 
-    // A tick inside the alarm's own message box only keeps the time shown: the alarm is tested
-    // and re-armed again once the box has been closed and the alarm counts as sounded.
+    // A tick that comes while the alarm is being raised only keeps the time shown: the alarm is
+    // tested and re-armed again once its box has been closed and the alarm counts as sounded.
     if (!m_raising) {
         if (isReached(now) && !m_alarmSounded) {
-            raiseAlarm();
-            // The message box may have stood open for minutes.
-            now = m_services.CurrentTime();
+            m_raising = true;
+            m_display.queueStep([this] { raiseAlarm(); });
         } else if (isLater(now)) {
             m_alarmSounded = false;
         }
     }
+    showTime(now, std::move(text));
+}
 
+// Whether the label's text is TimeToText(now); when the text had to be made, it is left in text.
+bool AlarmLogic::labelShows(DateTimeValue now, QString &text)
+{
+    if (m_labelTime == now)
+        return true;
+    if (m_notLabelTime == now)
+        return false;
+    text = TimeToText(now);
+    if (text == m_display.timeLabelText()) {
+        m_labelTime = now;
+        return true;
+    }
+    m_notLabelTime = now;
+    return false;
+}
+
+// Minimised, the caption follows the minute; otherwise the label takes the time, text being
+// TimeToText(now) or the null text when it has not been made yet.
+void AlarmLogic::showTime(DateTimeValue now, QString text)
+{
     if (m_display.isMinimized()) {
         // Only the minute is compared, so a clock moved by whole hours keeps the old hour in the
         // caption until the minute changes. A caption that does not read back is rewritten.
-        const std::optional<DateTimeValue> shown = TextToTime(m_display.caption());
-        if (!shown || MinuteOf(*shown) != MinuteOf(now))
+        const QString caption = m_display.caption();
+        if (caption != m_captionRead) {
+            const std::optional<DateTimeValue> shown = TextToTime(caption);
+            m_captionMinute = shown ? MinuteOf(*shown) : -1;
+            m_captionRead = caption;
+        }
+        if (m_captionMinute != MinuteOf(now))
             showTimeInCaption(now);
-    } else {
-        m_display.setTimeLabelText(TimeToText(now));
+        return;
     }
+    if (text.isNull())
+        text = TimeToText(now);
+    m_display.setTimeLabelText(text);
+    m_labelTime = now;
+    m_notLabelTime.reset();
 }
 
 void AlarmLogic::raiseAlarm()
 {
-    m_raising = true;
     m_display.drawAttention();
     for (int i = 0; i < 3; ++i)
         m_services.SoundBeep();
+    // Three beeps in a row and then the box; the clock goes on while they sound.
+    m_services.WaitForBeeps();
     // The time of raising, not the alarm's own value.
     m_services.ShowMessage(QStringLiteral("Alarma establecida a las ")
             + TimeToText(m_services.CurrentTime()) + QStringLiteral("."),
         MessageStyle::Ok, QStringLiteral("Alarma"));
+    m_display.endAttention();
     m_raising = false;
     m_alarmSounded = true;
+    // The message box may have stood open for minutes.
+    showTime(m_services.CurrentTime(), QString());
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What the alarm logic reads and writes of its window: the caption, the window state and the
@@ -21,6 +22,11 @@ public:
     // The alarm is being raised: the desktop is asked to draw the user to the window, which may
     // be minimised or behind others. Asked before the beeps, so that both come together.
     virtual void drawAttention() = 0;
+    // The alarm's box has been closed: the window asks for attention no longer.
+    virtual void endAttention() = 0;
+    // Runs step once the event being handled is done, from the event loop. Raising the alarm
+    // opens its box; done inside a tick it would hold back the timer's next ticks.
+    virtual void queueStep(std::function<void()> step) = 0;
 };
 
 // The alarm slot: the empty text, an entry that did not read as a time, or an accepted time.
@@ -43,10 +49,12 @@ private:
 
 // The alarm clock's logic, with no widgets. The time comes from Services::CurrentTime, read once
 // per tick (again after the alarm's message box) and at every other use, and every text follows
-// the default locale.
+// the default locale, which stays the same while the program runs.
 //
-// The window's ticks go on while the alarm's message box is open: they keep the label and the
-// caption up to date, and the alarm is neither tested nor re-armed until the box is closed.
+// A tick that finds the alarm due queues the raising (three beeps, then the message box) and
+// returns. The window's ticks go on while the beeps sound and while the box is open: they keep
+// the label and the caption up to date, and the alarm is neither tested nor re-armed until the
+// box is closed.
 //
 // An alarm holding a time of day is reached from that second until midnight, and raised once per
 // arming: after raising, only a tick that finds the alarm later than the clock (for a time of day,
@@ -75,13 +83,24 @@ private:
     void showTimeInCaption(DateTimeValue now);
     bool isReached(DateTimeValue now) const;
     bool isLater(DateTimeValue now) const;
+    bool labelShows(DateTimeValue now, QString &text);
+    void showTime(DateTimeValue now, QString text);
     void raiseAlarm();
 
     Services &m_services;
     AlarmDisplay &m_display;
     AlarmSlot m_alarmTime;
     bool m_alarmSounded = false;
-    // True while the alarm's message box is open; the ticks that come inside it leave the alarm
-    // alone.
+    // True from the tick that finds the alarm due until its message box is closed; the ticks
+    // that come meanwhile leave the alarm alone.
     bool m_raising = false;
+
+    // What the display shows, as the logic last wrote it, so that a tick in a second already
+    // shown compares times and formats no text. The label holds TimeToText(m_labelTime); the
+    // text of m_notLabelTime differs from it. The caption read back as m_captionMinute (-1
+    // when it did not read as a time) was m_captionRead.
+    std::optional<DateTimeValue> m_labelTime;
+    std::optional<DateTimeValue> m_notLabelTime;
+    QString m_captionRead;
+    int m_captionMinute = -1;
 };

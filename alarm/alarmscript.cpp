@@ -61,6 +61,11 @@ bool AlarmScript::run(const QString &line, QStringList &output, QString &error)
         m_logic.HandleResize();
     }
 
+    while (!m_queued.empty()) {
+        const std::function<void()> step = std::move(m_queued.front());
+        m_queued.erase(m_queued.begin());
+        step();
+    }
     output << m_services.takeCalls();
     output << QStringLiteral("state: %1 | %2").arg(m_caption, m_label);
     return true;

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 // Replays what the user and the clock do to the alarm clock, one command at a time, against a
 // window made of plain fields and recording services. The driver and the tests speak it:
 //
@@ -35,12 +38,16 @@ private:
     bool isMinimized() const override { return m_minimized; }
     void setCaption(const QString &caption) override { m_caption = caption; }
     void setTimeLabelText(const QString &text) override { m_label = text; }
-    // Not in the transcript: it changes neither the caption nor the label.
+    // Not in the transcript: they change neither the caption nor the label.
     void drawAttention() override { }
+    void endAttention() override { }
+    // Run once the command is done, as the event loop runs it once the event is handled.
+    void queueStep(std::function<void()> step) override { m_queued.push_back(std::move(step)); }
 
     RecordingServices m_services;
     AlarmLogic m_logic;
     bool m_minimized = false;
     QString m_caption = QStringLiteral("Reloj con alarma");
     QString m_label;
+    std::vector<std::function<void()>> m_queued;
 };

@@ -15,5 +15,6 @@ public:
         ProgramEndHandler onEnd = nullptr) override; // qtprocesses.cpp
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
+    void WaitForBeeps() override; // qtsound.cpp
     DateTimeValue CurrentTime() override;
 };

@@ -65,12 +65,22 @@ void RecordingServices::SoundBeep()
     m_calls << QStringLiteral("beep");
 }
 
+void RecordingServices::WaitForBeeps()
+{
+    runOnce(m_whileBeeping);
+}
+
 void RecordingServices::runWhileModal()
 {
+    runOnce(m_whileModal);
+}
+
+void RecordingServices::runOnce(std::function<void()> &hook)
+{
     // Taken out while it runs, so that a box opened from inside it does not recurse forever.
-    if (auto whileModal = std::exchange(m_whileModal, nullptr)) {
-        whileModal();
-        if (!m_whileModal)
-            m_whileModal = std::move(whileModal);
+    if (auto running = std::exchange(hook, nullptr)) {
+        running();
+        if (!hook)
+            hook = std::move(running);
     }
 }

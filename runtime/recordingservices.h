@@ -25,6 +25,8 @@ public:
         ProgramEndHandler onEnd = nullptr) override;
     void EndProgram() override;
     void SoundBeep() override;
+    // Records nothing: the wait is no call a transcript shows.
+    void WaitForBeeps() override;
     DateTimeValue CurrentTime() override { return m_currentTime; }
 
     // Answers for message boxes, taken oldest first. With none queued a box answers Yes where it
@@ -40,6 +42,11 @@ public:
     bool endStartedProgram(const ProgramEnd &end);
     // Runs while a modal box is "open", to act as the event loop would inside it.
     void setWhileModal(std::function<void()> whileModal) { m_whileModal = std::move(whileModal); }
+    // Runs while WaitForBeeps waits, to act as the event loop would then.
+    void setWhileBeeping(std::function<void()> whileBeeping)
+    {
+        m_whileBeeping = std::move(whileBeeping);
+    }
 
     const QStringList &calls() const { return m_calls; }
     QStringList takeCalls() { return std::exchange(m_calls, {}); }
@@ -47,6 +54,7 @@ public:
 
 private:
     void runWhileModal();
+    static void runOnce(std::function<void()> &hook);
 
     QStringList m_calls;
     std::deque<MessageAnswer> m_answers;
@@ -55,5 +63,6 @@ private:
     std::deque<ProgramEndHandler> m_running;
     DateTimeValue m_currentTime;
     std::function<void()> m_whileModal;
+    std::function<void()> m_whileBeeping;
     bool m_programEnded = false;
 };

@@ -60,8 +60,13 @@ public:
     // Ends the program at once. The caller must return straight after: nothing after it acts.
     virtual void EndProgram() = 0;
 
-    // One default system beep.
+    // One default system beep. Returns at once: the beep sounds on its own, after those before
+    // it, with a short gap between them.
     virtual void SoundBeep() = 0;
+
+    // Waits for the beeps asked for to have sounded, the way a modal box waits: the event loop
+    // runs (windows repaint, timers fire) and input waits. Bounded, whatever the sound system does.
+    virtual void WaitForBeeps() = 0;
 
     // The local time of day in whole seconds, without a date.
     virtual DateTimeValue CurrentTime() = 0;

@@ -52,6 +52,24 @@ struct LabelLook
     }
 };
 
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count(QObject *widget) const { return m_paints.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_paints;
+};
+
 // A point on the window's background, right of and below the time label: the label covers
 // 8, 8 to 121, 37 of the 134 × 52 client area.
 constexpr QPoint OnTheBackground(128, 46);
@@ -73,6 +91,8 @@ private slots:
     void keysOpenThePrompt();
     void menuAccessKeys();
     void minimisedCaption();
+    void tickRepaintsOnlyTheLabel_data();
+    void tickRepaintsOnlyTheLabel();
     void ticksGoOnInsideTheAlarmBox();
     void fontAppliedInOrder_data();
     void fontAppliedInOrder();
@@ -251,8 +271,50 @@ void TestAlarmForm::minimisedCaption()
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Horiva"));
 }
 
-// The alarm's message box opens inside a tick of Timer1; the timer goes on ticking while it is
-// open, keeping the label and, minimised, the caption up to date, and raises nothing more.
+void TestAlarmForm::tickRepaintsOnlyTheLabel_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("labelPaints");
+
+    QTest::newRow("second-already-shown") << "7:05:09" << 0;
+    QTest::newRow("new-second") << "7:05:10" << 1;
+}
+
+// A tick in a second already shown paints nothing; one that changes the text paints the label
+// alone, not the window, its menu bar or the background beneath.
+void TestAlarmForm::tickRepaintsOnlyTheLabel()
+{
+    QFETCH(QString, next);
+    QFETCH(int, labelPaints);
+
+    RecordingServices services;
+    ScriptedChooser chooser;
+    AlarmForm form(services, &chooser);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 5, 9));
+    form.Timer1_Timer();
+    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    QTRY_COMPARE(label->text(), QStringLiteral("7:05:09"));
+    QTest::qWait(50);
+
+    PaintCounter paints;
+    const QList<QWidget *> others = { &form, form.menuBar(), form.centralWidget() };
+    for (QWidget *widget : others)
+        widget->installEventFilter(&paints);
+    label->installEventFilter(&paints);
+    services.setCurrentTime(*TextToTime(next));
+    form.Timer1_Timer();
+    QCOMPARE(label->text(), next);
+    QTest::qWait(100);
+    QCOMPARE(paints.count(label), labelPaints);
+    for (QWidget *widget : others)
+        QCOMPARE(paints.count(widget), 0);
+}
+
+// The alarm's beeps and its message box come after the tick that found it due has returned; the
+// timer goes on ticking while the beeps sound and while the box is open, keeping the label and,
+// minimised, the caption up to date, and raises nothing more.
 void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
 {
     RecordingServices services;
@@ -265,6 +327,13 @@ void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
     QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
     services.takeCalls();
 
+    bool labelFollowedWhileBeeping = false;
+    QStringList callsWhileBeeping;
+    services.setWhileBeeping([&] {
+        callsWhileBeeping = services.calls();
+        services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 2));
+        labelFollowedWhileBeeping = QTest::qWaitFor([&] { return label->text() == u"7:30:02"; });
+    });
     bool labelFollowed = false;
     bool captionFollowed = false;
     bool soundedInsideBox = true;
@@ -279,13 +348,16 @@ void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 0));
     QTRY_VERIFY(!services.calls().isEmpty());
 
+    QVERIFY(labelFollowedWhileBeeping);
+    QCOMPARE(callsWhileBeeping, QStringList(3, QStringLiteral("beep")));
     QVERIFY(labelFollowed);
     QVERIFY(captionFollowed);
     QVERIFY(!soundedInsideBox);
     QVERIFY(form.logic().AlarmSounded());
+    // The box names the time it opened, after the beeps.
     const QStringList raisedOnce
         = { QStringLiteral("beep"), QStringLiteral("beep"), QStringLiteral("beep"),
-              QStringLiteral("message: Alarma establecida a las 7:30:00. | 0 | Alarma") };
+              QStringLiteral("message: Alarma establecida a las 7:30:02. | 0 | Alarma") };
     QCOMPARE(services.takeCalls(), raisedOnce);
 }
 

@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Runs one command and gives what it prints, a malformed command as "error: ...", each line
@@ -27,6 +31,15 @@ QStringList lines(const QString &text)
     return result;
 }
 
+// Sets the alarm as a user does before anything else: the prompt, empty, and the entry accepted.
+void arm(AlarmScript &script, const QString &entry)
+{
+    QCOMPARE(runCommand(script, QStringLiteral("answer ") + entry), lines("state: Horiva |"));
+    QCOMPARE(runCommand(script, QStringLiteral("click")), lines(R"(
+        ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
+        state: Horiva |)"));
+}
+
 } // namespace
 
 class TestAlarmLogic : public QObject
@@ -37,18 +50,22 @@ private slots:
     void scripts_data();
     void scripts();
     void unreadableCaptionIsRewritten();
-    void attentionAskedBeforeTheBeeps();
-    void ticksDuringTheAlarmBoxDoNotRaiseItAgain_data();
-    void ticksDuringTheAlarmBoxDoNotRaiseItAgain();
+    void quietTicksWriteNothing_data();
+    void quietTicksWriteNothing();
+    void attentionAskedWhileTheAlarmIsRaised();
+    void ticksWhileTheAlarmIsRaisedDoNotRaiseItAgain_data();
+    void ticksWhileTheAlarmIsRaisedDoNotRaiseItAgain();
     void twoDaysOfTicksRaiseOncePerDay();
 };
 
 void TestAlarmLogic::scripts_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("armedAt"); // the entry accepted before the transcript, if any
     QTest::addColumn<QString>("transcript");
 
     QTest::newRow("no-alarm-raises-nothing-first-tick-fills-label") << "es_ES"
+                                                                    << ""
                                                                     << R"(
         > now 7:00:00
           state: Horiva |
@@ -62,13 +79,9 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 7:00:01)";
 
     QTest::newRow("raised-once-per-arming") << "es_ES"
+                                            << "7:30"
                                             << R"(
         > now 7:29:59
-          state: Horiva |
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           state: Horiva | 7:29:59
@@ -91,13 +104,9 @@ void TestAlarmLogic::scripts_data()
 
     // The message names the time of raising, not the alarm's value.
     QTest::newRow("earlier-time-raised-at-next-tick") << "es_ES"
+                                                      << "7:30"
                                                       << R"(
         > now 9:15:00
-          state: Horiva |
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           beep
@@ -107,13 +116,9 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 9:15:00)";
 
     QTest::newRow("earlier-time-after-raising-waits-for-midnight") << "es_ES"
+                                                                   << "7:30"
                                                                    << R"(
         > now 7:30:00
-          state: Horiva |
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           beep
@@ -144,12 +149,8 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 7:00:00)";
 
     QTest::newRow("alarm-at-midnight-raised-once-until-changed") << "es_ES"
+                                                                 << "0:00:00"
                                                                  << R"(
-        > answer 0:00:00
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
-          state: Horiva |
         > tick
           beep
           beep
@@ -183,13 +184,9 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 0:00:05)";
 
     QTest::newRow("clearing-rearms-for-the-next-alarm") << "es_ES"
+                                                        << "7:30"
                                                         << R"(
         > now 7:30:00
-          state: Horiva |
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           beep
@@ -220,14 +217,11 @@ void TestAlarmLogic::scripts_data()
           message: Alarma establecida a las 7:30:02. | 0 | Alarma
           state: Horiva | 7:30:02)";
 
-    // Cancel lands in the alarm too: the next prompt offers the empty text.
+    // An accepted entry is offered back as the time's text. Cancel lands in the alarm too: the
+    // next prompt offers the empty text.
     QTest::newRow("entries-offered-back") << "es_ES"
+                                          << "7:30"
                                           << R"(
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
-          state: Horiva |
         > click
           ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | 7:30:00
           state: Horiva |
@@ -250,6 +244,7 @@ void TestAlarmLogic::scripts_data()
           state: Horiva |)";
 
     QTest::newRow("invalid-entry-keeps-alarm-off") << "es_ES"
+                                                   << ""
                                                    << R"(
         > now 7:30:00
           state: Horiva |
@@ -263,13 +258,9 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 7:30:00)";
 
     QTest::newRow("date-after-day-zero-never-reached") << "es_ES"
+                                                       << "5/1/2030 7:00"
                                                        << R"(
         > now 23:59:59
-          state: Horiva |
-        > answer 5/1/2030 7:00
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           state: Horiva | 23:59:59
@@ -278,13 +269,9 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 23:59:59)";
 
     QTest::newRow("date-before-day-zero-reached-at-once-and-never-later") << "es_ES"
+                                                                          << "1/1/1800 7:00"
                                                                           << R"(
         > now 0:00:00
-          state: Horiva |
-        > answer 1/1/1800 7:00
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
           state: Horiva |
         > tick
           beep
@@ -303,6 +290,7 @@ void TestAlarmLogic::scripts_data()
 
     // Minimised only the minute is compared: whole hours keep the old hour until it changes.
     QTest::newRow("minimised-caption") << "es_ES"
+                                       << ""
                                        << R"(
         > now 7:05:09
           state: Horiva |
@@ -328,12 +316,8 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 9:06:00)";
 
     QTest::newRow("minimised-alarm-still-raised") << "es_ES"
+                                                  << "7:30"
                                                   << R"(
-        > answer 7:30
-          state: Horiva |
-        > click
-          ask: Por favor, escriba la hora de alarma. | Alarma de Horiva |
-          state: Horiva |
         > minimize
           state: 0:00 |
         > now 7:30:00
@@ -346,6 +330,7 @@ void TestAlarmLogic::scripts_data()
           state: 7:30 |)";
 
     QTest::newRow("american-texts") << "en_US"
+                                    << ""
                                     << R"(
         > now 19:29:59
           state: Horiva |
@@ -371,6 +356,7 @@ void TestAlarmLogic::scripts_data()
           state: 7:30 PM | 7:30:00 PM)";
 
     QTest::newRow("malformed-commands") << "es_ES"
+                                        << ""
                                         << R"(
         > now 7:60:00
           error: expected "now H:MM:SS" with a time of day
@@ -386,12 +372,17 @@ void TestAlarmLogic::scripts_data()
 void TestAlarmLogic::scripts()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, armedAt);
     QFETCH(QString, transcript);
     const LocaleGuard guard((QLocale(locale)));
 
     const QStringList expected = lines(transcript);
     AlarmScript script;
     QCOMPARE(script.caption(), QStringLiteral("Horiva"));
+    if (!armedAt.isEmpty())
+        arm(script, armedAt);
+    if (QTest::currentTestFailed())
+        return;
     QStringList replayed;
     for (const QString &line : expected) {
         if (line.startsWith(u"> "))
@@ -400,8 +391,9 @@ void TestAlarmLogic::scripts()
     QCOMPARE(replayed, expected);
 }
 
-// A display whose caption the test sets, as a window manager or a locale change might. A request
-// for attention is noted among the services' calls, after those that came before it.
+// A display whose caption the test sets, as a window manager or a locale change might. It notes
+// each call the logic makes of it, and the requests for attention among the services' calls,
+// after those that came before them. Queued steps wait for runQueued(), as for the event loop.
 class FakeDisplay : public AlarmDisplay
 {
 public:
@@ -410,22 +402,38 @@ public:
     {
     }
 
-    bool isMinimized() const override { return minimized; }
-    QString caption() const override { return captionText; }
-    void setCaption(const QString &caption) override { captionText = caption; }
-    QString timeLabelText() const override { return label; }
-    void setTimeLabelText(const QString &text) override { label = text; }
+    bool isMinimized() const override { return note("isMinimized"), minimized; }
+    QString caption() const override { return note("caption"), captionText; }
+    void setCaption(const QString &caption) override { note("setCaption"), captionText = caption; }
+    QString timeLabelText() const override { return note("timeLabelText"), label; }
+    void setTimeLabelText(const QString &text) override { note("setTimeLabelText"), label = text; }
     void drawAttention() override
     {
         events << m_services.takeCalls() << QStringLiteral("attention");
+    }
+    void endAttention() override
+    {
+        events << m_services.takeCalls() << QStringLiteral("attention over");
+    }
+    void queueStep(std::function<void()> step) override { queued.push_back(std::move(step)); }
+
+    void runQueued()
+    {
+        const auto steps = std::exchange(queued, {});
+        for (const auto &step : steps)
+            step();
     }
 
     bool minimized = true;
     QString captionText;
     QString label;
     QStringList events;
+    mutable QStringList displayCalls;
+    std::vector<std::function<void()>> queued;
 
 private:
+    void note(const char *call) const { displayCalls << QLatin1String(call); }
+
     RecordingServices &m_services;
 };
 
@@ -445,9 +453,65 @@ void TestAlarmLogic::unreadableCaptionIsRewritten()
     QVERIFY(services.calls().isEmpty());
 }
 
-// The desktop is asked to draw the user to the window once per raising, before the beeps; not by
-// the ticks that find nothing to raise, nor by those inside the alarm's box.
-void TestAlarmLogic::attentionAskedBeforeTheBeeps()
+void TestAlarmLogic::quietTicksWriteNothing_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QString>("firstTick");
+    QTest::addColumn<QString>("secondTick");
+    QTest::addColumn<QStringList>("secondTickCalls"); // what the second tick asked the display
+
+    // The second shown already: the tick compares times and touches nothing.
+    QTest::newRow("same-second") << false << "7:05:09"
+                                 << "7:05:09" << QStringList();
+    QTest::newRow("next-second") << false << "7:05:09"
+                                 << "7:05:10"
+                                 << QStringList { "timeLabelText", "isMinimized",
+                                        "setTimeLabelText" };
+    // Minimised, the label stands still: the caption is asked, and written on a new minute only.
+    QTest::newRow("minimised-same-second") << true << "7:05:09"
+                                           << "7:05:09" << QStringList { "isMinimized", "caption" };
+    QTest::newRow("minimised-same-minute")
+        << true << "7:05:09"
+        << "7:05:10" << QStringList { "timeLabelText", "isMinimized", "caption" };
+    QTest::newRow("minimised-next-minute")
+        << true << "7:05:59"
+        << "7:06:00" << QStringList { "timeLabelText", "isMinimized", "caption", "setCaption" };
+}
+
+// Half the ticks come in a second already shown: they must cost nothing but a look at the clock.
+void TestAlarmLogic::quietTicksWriteNothing()
+{
+    QFETCH(bool, minimized);
+    QFETCH(QString, firstTick);
+    QFETCH(QString, secondTick);
+    QFETCH(QStringList, secondTickCalls);
+    const LocaleGuard guard(LocaleGuard::spanish());
+
+    RecordingServices services;
+    FakeDisplay display(services);
+    display.minimized = false;
+    AlarmLogic logic(services, display);
+    logic.Load();
+    services.setCurrentTime(*TextToTime(QStringLiteral("7:00:00")));
+    logic.Tick();
+    display.minimized = minimized;
+    logic.HandleResize();
+    services.setCurrentTime(*TextToTime(firstTick));
+    logic.Tick();
+    const QString labelBefore = display.label;
+    display.displayCalls.clear();
+
+    services.setCurrentTime(*TextToTime(secondTick));
+    logic.Tick();
+    QCOMPARE(display.displayCalls, secondTickCalls);
+    QCOMPARE(display.label, minimized ? labelBefore : secondTick);
+    QCOMPARE(display.captionText, minimized ? secondTick.left(4) : QStringLiteral("Horiva"));
+}
+
+// The desktop is asked to draw the user to the window once per raising, before the beeps, and no
+// longer once the box has been closed; not by the ticks that find nothing to raise, nor by those
+// inside the alarm's box. The raising waits for the tick to return.
+void TestAlarmLogic::attentionAskedWhileTheAlarmIsRaised()
 {
     const LocaleGuard guard(LocaleGuard::spanish());
 
@@ -468,87 +532,101 @@ void TestAlarmLogic::attentionAskedBeforeTheBeeps()
         logic.Tick();
     });
     logic.Tick();
+    QCOMPARE(display.events, QStringList());
+    QCOMPARE(display.label, QStringLiteral("7:30:00"));
+    display.runQueued();
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 2));
     logic.Tick();
     display.events << services.takeCalls();
+    QVERIFY(display.queued.empty());
 
     QCOMPARE(display.events, lines(R"(
         attention
         beep
         beep
         beep
-        message: Alarma establecida a las 7:30:00. | 0 | Alarma)"));
+        message: Alarma establecida a las 7:30:00. | 0 | Alarma
+        attention over)"));
 }
 
-void TestAlarmLogic::ticksDuringTheAlarmBoxDoNotRaiseItAgain_data()
+void TestAlarmLogic::ticksWhileTheAlarmIsRaisedDoNotRaiseItAgain_data()
 {
     QTest::addColumn<bool>("minimized");
-    QTest::addColumn<QStringList>("clockInsideBox"); // the time at each tick inside the box
-    QTest::addColumn<QStringList>("shownInsideBox"); // "CAPTION | LABEL" after each of them
+    QTest::addColumn<bool>("inTheBox"); // otherwise while the beeps sound
+    QTest::addColumn<QStringList>("clockInside"); // the time at each tick inside the wait
+    QTest::addColumn<QStringList>("shownInside"); // "CAPTION | LABEL" after each of them
     QTest::addColumn<QString>("raisingTick"); // what the tick that raised the alarm printed
 
-    QTest::newRow("label-follows-the-second")
-        << false << QStringList { "7:30:01", "7:30:02", "7:30:03", "7:30:04" }
+    const QString raisedAt = QStringLiteral(R"(
+        beep
+        beep
+        beep
+        message: Alarma establecida a las %1. | 0 | Alarma
+        state: %2)");
+
+    QTest::newRow("label-follows-the-second-in-the-box")
+        << false << true << QStringList { "7:30:01", "7:30:02", "7:30:03", "7:30:04" }
         << QStringList { "Horiva | 7:30:01", "Horiva | 7:30:02", "Horiva | 7:30:03",
                "Horiva | 7:30:04" }
-        << R"(
-        beep
-        beep
-        beep
-        message: Alarma establecida a las 7:30:00. | 0 | Alarma
-        state: Horiva | 7:30:04)";
+        << raisedAt.arg("7:30:00", "Horiva | 7:30:04");
+    // The message names the time the box opened, after the beeps.
+    QTest::newRow("label-follows-the-second-while-beeping")
+        << false << false << QStringList { "7:30:00", "7:30:01", "7:30:02" }
+        << QStringList { "Horiva | 7:30:00", "Horiva | 7:30:01", "Horiva | 7:30:02" }
+        << raisedAt.arg("7:30:02", "Horiva | 7:30:02");
 
     // Only the minute is compared while minimised, inside the box as outside it.
-    QTest::newRow("minimised-caption-follows-the-minute")
-        << true << QStringList { "7:30:30", "7:31:00", "7:31:59", "9:31:59", "9:32:00" }
-        << QStringList { "7:30 | ", "7:31 | ", "7:31 | ", "7:31 | ", "9:32 | " } << R"(
-        beep
-        beep
-        beep
-        message: Alarma establecida a las 7:30:00. | 0 | Alarma
-        state: 9:32 |)";
+    QTest::newRow("minimised-caption-follows-the-minute-in-the-box")
+        << true << true << QStringList { "7:30:30", "7:31:00", "7:31:59", "9:31:59", "9:32:00" }
+        << QStringList { "7:30 | ", "7:31 | ", "7:31 | ", "7:31 | ", "9:32 | " }
+        << raisedAt.arg("7:30:00", "9:32 |");
+    QTest::newRow("minimised-caption-follows-the-minute-while-beeping")
+        << true << false << QStringList { "7:30:59", "7:31:00" }
+        << QStringList { "7:30 | ", "7:31 | " } << raisedAt.arg("7:31:00", "7:31 |");
 }
 
-// The window goes on ticking inside the alarm's message box. The ticks keep the label and the
-// caption up to date but must not raise the alarm again, and the alarm counts as sounded only
-// once the box has been closed.
-void TestAlarmLogic::ticksDuringTheAlarmBoxDoNotRaiseItAgain()
+// The window goes on ticking while the beeps sound and inside the alarm's message box. The ticks
+// keep the label and the caption up to date but must not raise the alarm again, and the alarm
+// counts as sounded only once the box has been closed.
+void TestAlarmLogic::ticksWhileTheAlarmIsRaisedDoNotRaiseItAgain()
 {
     QFETCH(bool, minimized);
-    QFETCH(QStringList, clockInsideBox);
-    QFETCH(QStringList, shownInsideBox);
+    QFETCH(bool, inTheBox);
+    QFETCH(QStringList, clockInside);
+    QFETCH(QStringList, shownInside);
     QFETCH(QString, raisingTick);
     const LocaleGuard guard(LocaleGuard::spanish());
 
     AlarmScript script;
-    QStringList output;
-    QString error;
-    QVERIFY(script.run(QStringLiteral("answer 7:30"), output, error));
-    QVERIFY(script.run(QStringLiteral("click"), output, error));
+    arm(script, QStringLiteral("7:30"));
     if (minimized)
-        QVERIFY(script.run(QStringLiteral("minimize"), output, error));
-    QVERIFY(script.run(QStringLiteral("now 7:30:00"), output, error));
+        runCommand(script, QStringLiteral("minimize"));
+    runCommand(script, QStringLiteral("now 7:30:00"));
 
     QStringList shown;
-    QList<qsizetype> callsInsideBox;
-    bool notSoundedInsideBox = true;
-    script.services().setWhileModal([&] {
-        callsInsideBox << script.services().calls().size();
-        for (const QString &time : clockInsideBox) {
+    QList<qsizetype> callsInside;
+    bool notSoundedInside = true;
+    const auto whileWaiting = [&] {
+        callsInside << script.services().calls().size();
+        for (const QString &time : clockInside) {
             script.services().setCurrentTime(*TextToTime(time));
             script.logic().Tick();
             shown << script.caption() + QStringLiteral(" | ") + script.timeLabelText();
-            callsInsideBox << script.services().calls().size();
-            notSoundedInsideBox = notSoundedInsideBox && !script.logic().AlarmSounded();
+            callsInside << script.services().calls().size();
+            notSoundedInside = notSoundedInside && !script.logic().AlarmSounded();
         }
-    });
-    output = runCommand(script, QStringLiteral("tick"));
+    };
+    if (inTheBox)
+        script.services().setWhileModal(whileWaiting);
+    else
+        script.services().setWhileBeeping(whileWaiting);
+    const QStringList output = runCommand(script, QStringLiteral("tick"));
 
-    // Three beeps and the message before the box, and no call from a tick inside it.
-    QCOMPARE(callsInsideBox, QList<qsizetype>(clockInsideBox.size() + 1, 4));
-    QVERIFY(notSoundedInsideBox);
+    // The three beeps (and in the box the message) before the wait, no call from a tick inside.
+    QCOMPARE(callsInside, QList<qsizetype>(clockInside.size() + 1, inTheBox ? 4 : 3));
+    QVERIFY(notSoundedInside);
     QVERIFY(script.logic().AlarmSounded());
-    QCOMPARE(shown, shownInsideBox);
+    QCOMPARE(shown, shownInside);
     QCOMPARE(output, lines(raisingTick));
 }
 
@@ -559,26 +637,20 @@ void TestAlarmLogic::twoDaysOfTicksRaiseOncePerDay()
     const LocaleGuard guard(LocaleGuard::spanish());
 
     AlarmScript script;
-    QStringList output;
-    QString error;
-    QVERIFY(script.run(QStringLiteral("now 6:00:00"), output, error));
-    QVERIFY(script.run(QStringLiteral("answer 7:30"), output, error));
-    QVERIFY(script.run(QStringLiteral("click"), output, error));
-    output.clear();
+    runCommand(script, QStringLiteral("now 6:00:00"));
+    arm(script, QStringLiteral("7:30"));
 
-    RecordingServices &services = script.services();
     QStringList raised;
     const qint64 start = 6 * 3600 * 1000;
     const qint64 twoDays = 2 * DateTimeValue::SecondsPerDay * 1000;
     for (qint64 ms = start; ms < start + twoDays; ms += 500) {
         if (ms == start + DateTimeValue::SecondsPerDay * 1000)
-            QVERIFY(script.run(QStringLiteral("minimize"), output, error));
-        services.setCurrentTime(
+            runCommand(script, QStringLiteral("minimize"));
+        script.services().setCurrentTime(
             DateTimeValue::fromSeconds(ms / 1000 % DateTimeValue::SecondsPerDay));
-        script.logic().Tick();
-        for (const QString &call : services.takeCalls()) {
-            if (call != u"beep")
-                raised << call;
+        for (const QString &line : runCommand(script, QStringLiteral("tick"))) {
+            if (line.startsWith(u"message: "))
+                raised << line;
         }
     }
     QCOMPARE(raised, lines(R"(

@@ -1,22 +1,32 @@
+#include "beepqueue.h"
 #include "qtservices.h"
+#include "themebell.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-// The real beep: on a machine without a sound card (or a sound system) it falls back to the
-// windowing system's bell without a word in the terminal, and the program's own messages still
-// reach stderr.
+// The real beep, on whatever sound system the machine has (none, in the test command).
 class TestQtSound : public QObject
 {
     Q_OBJECT
 
 private slots:
     void beepIsQuietInTheTerminal();
+    void hungSoundServerHoldsNothing();
 };
 
+// On a machine without a sound card (or a sound system) the beep falls back to the windowing
+// system's bell without a word in the terminal, and the program's own messages still reach
+// stderr.
 void TestQtSound::beepIsQuietInTheTerminal()
 {
     QTemporaryFile capture;
@@ -29,6 +39,7 @@ void TestQtSound::beepIsQuietInTheTerminal()
     QtServices services;
     services.SoundBeep();
     services.SoundBeep();
+    services.WaitForBeeps();
     std::fputs("the program's own line\n", stderr);
     std::fflush(stderr);
 
@@ -36,6 +47,53 @@ void TestQtSound::beepIsQuietInTheTerminal()
     close(terminal);
     capture.seek(0);
     QCOMPARE(QString::fromLocal8Bit(capture.readAll()), QStringLiteral("the program's own line\n"));
+}
+
+// A sound server that takes the connection and never answers (a stopped daemon) holds the
+// opening of the sound system for half a minute: the beeps return at once, ring the windowing
+// system's bell instead, and the wait for them ends as it would with sound.
+void TestQtSound::hungSoundServerHoldsNothing()
+{
+    // Listening, so that a connection is taken, and never accepting or answering.
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("native")));
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(server >= 0);
+    const auto closeServer = qScopeGuard([server] { close(server); });
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+    std::copy(path.cbegin(), path.cend(), address.sun_path);
+    QVERIFY(bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(listen(server, 8) == 0);
+    qputenv("PULSE_SERVER", "unix:" + path);
+    const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
+
+    // The player may answer long after this test: what it answers to is never destroyed.
+    const BeepTiming timing;
+    auto queue = std::make_shared<BeepQueue *>();
+    auto bells = std::make_shared<int>(0);
+    auto *bell = new ThemeBell("tst_qtsound", timing,
+        [queue](quint64 beep, BeepQueue::Outcome outcome) { (*queue)->answer(beep, outcome); });
+    *queue = new BeepQueue(
+        *bell, [bells] { ++*bells; }, timing);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestBeep = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = clock.elapsed();
+        (*queue)->beep();
+        longestBeep = std::max(longestBeep, clock.elapsed() - before);
+    }
+    (*queue)->waitUntilIdle();
+
+    // Bounds far beyond what the beeps take, far below what the server holds.
+    QVERIFY2(longestBeep < 1000, qPrintable(QStringLiteral("a beep took %1 ms").arg(longestBeep)));
+    QVERIFY2(clock.elapsed() < 10000,
+        qPrintable(QStringLiteral("the beeps took %1 ms").arg(clock.elapsed())));
+    QVERIFY((*queue)->isIdle());
+    QCOMPARE(*bells, 3);
 }
 
 QTEST_MAIN(TestQtSound)

@@ -3,7 +3,8 @@
 # (libfaketime) and under a window manager (openbox, on an Xvfb server of this check's own, so
 # that no other check meets it): an alarm falls due while the window is minimised; the window is
 # marked as asking for attention; while the box stays open the caption follows the minute and,
-# the window restored, the time label goes on changing; the alarm is raised once.
+# the window restored, the time label goes on changing; the alarm is raised once. A second alarm
+# acknowledged while the window stays minimised leaves it asking for attention no more.
 # Usage: 22-alarm-clock-runs.sh BUILD_FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -76,6 +77,34 @@ xdotool key Return
 wait_for_window_count Alarma 0 >/dev/null || fail "Return left the box open"
 sleep 1 # ten seconds on the fake clock
 box_is_open && fail "the alarm was raised again after its box was closed"
+
+# A second alarm, acknowledged while the window stays minimised: once its box is closed, the
+# window asks for attention no more (neither the window manager's mark nor the urgency hint).
+is_urgent() { xprop -id "$1" WM_HINTS 2>/dev/null | grep -qi urgent; }
+xdotool windowminimize "$window"
+wait_until 20 is_minimised "$window" || fail "the window was not minimised again"
+minute=$(caption_of "$window")
+next_alarm=$(date -u -d "2026-12-13 $minute:00 2 minutes" +%H:%M)
+xdotool windowactivate "$window"
+wait_until 20 caption_is "$window" Horiva || fail "the window was not restored again"
+xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 50 "$next_alarm"
+xdotool key Return
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "the prompt stayed open"
+xdotool windowminimize "$window"
+wait_until 20 is_minimised "$window" || fail "the window was not minimised for the second alarm"
+box=$(wait_for_window Alarma 60) || fail "the second alarm was not raised"
+wait_until 10 asks_attention "$window" || fail "the second alarm asked for no attention"
+xdotool windowactivate --sync "$box"
+xdotool key Return
+wait_for_window_count Alarma 0 >/dev/null || fail "Return left the second box open"
+is_minimised "$window" || fail "closing the box restored the window"
+asks_still() { asks_attention "$window" || is_urgent "$window"; }
+asks_still_not() { ! asks_still; }
+wait_until 5 asks_still_not || fail "the window still asks for attention after the alarm's box was closed"
+echo "the second alarm's box closed, the minimised window asks for attention no more"
 
 xdotool windowactivate --sync "$window"
 xdotool key alt+s

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// How beeps are paced, in milliseconds.
+struct BeepTiming
+{
+    int slot = 400; // from one beep's start to the next's: three in a row take 1.2 s
+    int answerWithin = 250; // for the first beep this includes opening the sound system
+    static constexpr int gap = 70; // between a sound cut at its slot's end and the next
+    int soundLength() const { return slot - gap; }
+};
+
+// The program's beeps, paced on the GUI thread without ever waiting there. Each beep gets a slot
+// of its own, so that beeps in a row stay apart, and is handed to a player that sounds it
+// elsewhere (another thread, the sound server). A beep the player says it cannot sound, or about
+// which it says nothing soon (a sound server that hangs), rings the fallback bell instead, at
+// once. At most a few beeps wait for their slot; more are dropped rather than queued behind a
+// player that does not keep up.
+class BeepQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        Sounding,
+        Failed,
+    };
+
+    // Sounds beeps somewhere other than the GUI thread; play() must return at once. Its answer,
+    // once it knows whether the beep sounds, reaches BeepQueue::answer from any thread; a beep
+    // that sounds is cut when it is longer than Timing::soundLength.
+    class Player
+    {
+    public:
+        virtual ~Player() = default;
+        virtual void play(quint64 beep) = 0;
+    };
+
+    using Timing = BeepTiming;
+
+    static constexpr int MaxWaiting = 2; // with the one sounding: three in a row
+
+    BeepQueue(Player &player, std::function<void()> fallbackBell, Timing timing = Timing(),
+        QObject *parent = nullptr);
+
+    void beep();
+    bool isIdle() const;
+    // Runs the event loop, as a modal box does (windows repaint, timers fire, input waits),
+    // until the beeps asked for have had their slots, for at most a bound that the pacing
+    // itself never reaches.
+    void waitUntilIdle();
+
+    // The player's answer about a beep; from any thread. Answers about a beep whose slot is
+    // over are ignored.
+    void answer(quint64 beep, Outcome outcome);
+
+signals:
+    void idle();
+
+private:
+    void startNext();
+    void answered(quint64 beep, Outcome outcome);
+    void ringFallback();
+
+    Player &m_player;
+    std::function<void()> m_fallbackBell;
+    Timing m_timing;
+    QTimer m_slot;
+    QTimer m_answerDeadline;
+    int m_waiting = 0;
+    quint64 m_current = 0; // the beep in its slot, or 0
+    quint64 m_lastBeep = 0;
+    bool m_fallbackRung = false;
+};

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Horiva's clock keeps going while its alarm beeps, whatever the sound system does. Twice: with
+# no sound system at all, and with a stand-in sound server (PulseAudio's socket) that takes the
+# connection and never answers, as a stopped daemon does. An alarm is set a few seconds ahead;
+# from 2 s before it to 6 s after, the time label is read over the accessibility bus every
+# 200 ms: it must never stand still for more than 1.2 s, and the alarm's box must be up within
+# 2 s of the alarm's second.
+# Usage: 23-alarm-sound.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
+# own, with the accessibility bus started in it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+
+if [ "${2:-}" != in-session ]; then
+    exec dbus-run-session -- bash "$0" "$build" in-session
+fi
+
+source scripts/lib/xvfb.sh
+
+fail() {
+    echo "alarm sound: $*" >&2
+    exit 1
+}
+
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+on_exit "kill $! 2>/dev/null"
+bus_answers() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+wait_until 10 bus_answers || fail "the accessibility bus did not start"
+
+folder=$(mktemp -d)
+on_exit 'rm -rf "$folder"'
+# The sound client library must neither find a real server nor start one of its own.
+echo "autospawn = no" >"$folder/client.conf"
+
+# A sound server that takes every connection and never says a word.
+cat >"$folder/silent-server.py" <<'EOF'
+import socket
+import sys
+
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(sys.argv[1])
+server.listen(16)
+held = []
+while True:
+    connection, _ = server.accept()
+    held.append(connection)
+EOF
+
+# Sets the alarm a few seconds ahead through the window's "Fijar alarma" button and the prompt,
+# then reads the label until 6 s after the alarm; prints what it measured.
+cat >"$folder/watch.py" <<'EOF'
+import sys
+import time
+
+sys.path.insert(0, sys.argv[1])
+import atspi_probe as probe  # noqa: E402
+import pyatspi  # noqa: E402
+
+app = probe.application("Horiva")
+window = probe.top_level(app, pyatspi.ROLE_FRAME, "Horiva")
+clock = probe.find(window, pyatspi.ROLE_LABEL, "Hora")
+background = probe.find(window, pyatspi.ROLE_PUSH_BUTTON, "Fijar alarma")
+if clock is None or background is None:
+    sys.exit("no label 'Hora' or button 'Fijar alarma' in Horiva")
+
+alarm = int(time.time()) + 6
+probe.press(background)
+probe.top_level(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
+probe.focus_window("Alarma de Horiva")
+probe.subprocess.run(["xdotool", "type", "--delay", "20",
+                      time.strftime("%H:%M:%S", time.gmtime(alarm))], check=True)
+probe.key("Return")
+probe.gone(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
+if time.time() > alarm - 2:
+    sys.exit("setting the alarm took too long")
+
+
+def box_is_up():
+    return any(w.getRole() == pyatspi.ROLE_ALERT and w.name == "Alarma"
+               and w.getState().contains(pyatspi.STATE_SHOWING) for w in probe.children(app))
+
+
+while time.time() < alarm - 2:
+    time.sleep(0.01)
+changes = []
+shown = None
+box_at = None
+next_read = time.time()
+while time.time() < alarm + 6:
+    # A program that does not answer within the bus's time-out has stood still all along.
+    try:
+        text = probe.text_of(clock)
+        now = time.time()
+        if text != shown:
+            changes.append(now)
+            shown = text
+        if box_at is None and box_is_up():
+            box_at = time.time()
+    except probe.GLib.Error:
+        pass
+    next_read += 0.2
+    time.sleep(max(0.0, next_read - time.time()))
+changes.append(time.time())
+longest = max(b - a for a, b in zip(changes, changes[1:]))
+print(f"longest stand-still {longest:.2f} s; box after {box_at - alarm:.2f} s" if box_at
+      else f"longest stand-still {longest:.2f} s; no box")
+if longest > 1.2:
+    sys.exit(f"the label stood still for {longest:.2f} s")
+if box_at is None or box_at - alarm > 2.0:
+    sys.exit("the alarm box was not up within 2 s of the alarm's second")
+EOF
+
+# Runs Horiva with the environment given (VAR=VALUE...) and watches one alarm.
+watch_alarm() {
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= TZ=UTC \
+        PULSE_CLIENTCONFIG="$folder/client.conf" "$@" "$build/bin/Horiva" >/dev/null 2>&1 &
+    local horiva=$!
+    local status=0
+    /usr/bin/python3 "$folder/watch.py" scripts/lib || status=1
+    kill "$horiva" 2>/dev/null && wait "$horiva" 2>/dev/null || true
+    return $status
+}
+
+status=0
+echo "no sound system:"
+watch_alarm PULSE_SERVER="unix:$folder/nothing-here" || status=1
+
+python3 "$folder/silent-server.py" "$folder/silent" &
+server=$!
+on_exit "kill $server 2>/dev/null"
+wait_until 5 test -S "$folder/silent" || fail "the stand-in sound server did not start"
+echo "a sound server that never answers:"
+watch_alarm PULSE_SERVER="unix:$folder/silent" || status=1
+
+[ $status -eq 0 ] && echo "alarm sound: all checks passed"
+exit $status
