@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "fontdialog.h"
 #include "twips.h"
-#include "windowicon.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -68,7 +67,6 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
 {
     setObjectName(QStringLiteral("AlarmForm"));
     setWindowTitle(QStringLiteral("Reloj con alarma"));
-    setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
     windowFont.setBold(true);

@@ -27,7 +27,6 @@ private:
     QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
 
     QTemporaryDir m_folder;
-    QIcon m_everySize; // the icon at every size, as a shown window hands it over
 };
 
 namespace {
@@ -41,7 +40,6 @@ const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32
 void TestWindowIcon::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    offerLargeWindowIcons();
     for (const auto &[side, colour] : fixtureSizes) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(colour);
@@ -63,11 +61,15 @@ void TestWindowIcon::offersEverySizeOnceWindowIsShown_data()
     QTest::newRow("window-bearing-the-programs-icon") << false;
 }
 
+// The first window's first frame hands the large sizes over, then the watch ends: a window made
+// later bears the program's icon at every size from the start.
 void TestWindowIcon::offersEverySizeOnceWindowIsShown()
 {
     QFETCH(bool, ownIcon);
     const QIcon programIcon = QApplication::windowIcon();
+    const auto restore = qScopeGuard([&programIcon] { QApplication::setWindowIcon(programIcon); });
     QApplication::setWindowIcon(ownIcon ? QIcon() : windowIconFromPngs(stem()));
+    offerLargeWindowIcons();
     QWidget window;
     if (ownIcon)
         window.setWindowIcon(windowIconFromPngs(stem()));
@@ -76,8 +78,13 @@ void TestWindowIcon::offersEverySizeOnceWindowIsShown()
 
     const QList<QSize> everySize = { QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) };
     QTRY_COMPARE(window.windowHandle()->icon().availableSizes(), everySize);
-    m_everySize = window.windowHandle()->icon();
-    QApplication::setWindowIcon(programIcon);
+    if (ownIcon)
+        return;
+    QCOMPARE(QApplication::windowIcon().availableSizes(), everySize);
+    QWidget later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QCOMPARE(later.windowHandle()->icon().availableSizes(), everySize);
 }
 
 void TestWindowIcon::picksThePictureDrawnForTheSize_data()
@@ -105,8 +112,9 @@ void TestWindowIcon::picksThePictureDrawnForTheSize()
     QFETCH(qreal, scale);
     QFETCH(int, side);
     QFETCH(QRgb, colour);
-    QVERIFY(!m_everySize.isNull());
-    const QImage picture = m_everySize.pixmap(QSize(asked, asked), scale).toImage();
+    const QIcon everySize = windowIconAtEverySize(stem());
+    QVERIFY(!everySize.isNull());
+    const QImage picture = everySize.pixmap(QSize(asked, asked), scale).toImage();
     QCOMPARE(picture.size(), QSize(side, side));
     QCOMPARE(picture.pixel(side / 2, side / 2), colour);
 }
