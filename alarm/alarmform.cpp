@@ -103,6 +103,7 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     lblTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label handles no click, and a press on it is no click on the background either.
     lblTime->setAttribute(Qt::WA_NoMousePropagation);
+    dlgCommonDialog.opensOn(lblTime);
 
     setFixedSize(sizeHint());
 
