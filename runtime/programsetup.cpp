@@ -33,7 +33,6 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 } // namespace
 
 ProgramStart::ProgramStart(int argc, char *argv[], const Program &program)
-    : m_argc(argc + 2)
 {
     // The instance half of the window class is taken from the program file's name, which may
     // not be ASCII ("Instalación"); X's "-name" gives it the program's plain name instead.
@@ -44,6 +43,7 @@ ProgramStart::ProgramStart(int argc, char *argv[], const Program &program)
         m_arguments.emplace_back(argv[index]);
     for (QByteArray &argument : m_arguments)
         m_argv.push_back(argument.data());
+    m_argc = int(m_arguments.size());
     m_argv.push_back(nullptr);
 
     for (const auto &[name, value] : program.startEnvironment)

@@ -45,7 +45,7 @@ public:
 
 private:
     // QApplication keeps the count and the list of arguments it is given for its whole life.
-    int m_argc;
+    int m_argc = 0;
     std::vector<QByteArray> m_arguments;
     std::vector<char *> m_argv;
     StartupEnvironment m_environment;
