@@ -21,10 +21,9 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         s_qtHandler(type, context, message);
         return;
     }
-    const QByteArray text = (noDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                                 qgetenv("WAYLAND_DISPLAY"))
-        + QLatin1Char('\n'))
-                                .toLocal8Bit();
+    const QString reason = noDisplayMessage(
+        qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    const QByteArray text = (reason + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
     std::_Exit(1);
