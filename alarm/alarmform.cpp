@@ -4,7 +4,6 @@
 #include "pressablearea.h"
 #include "twips.h"
 #include "valuelabel.h"
-#include "windowicon.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -45,7 +44,6 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
 {
     setObjectName(QStringLiteral("AlarmForm"));
     setWindowTitle(QStringLiteral("Reloj con alarma"));
-    setWindowIcon(windowIconFromPngs(QStringLiteral(":/alarm/horiva")));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
     windowFont.setBold(true);
@@ -84,6 +82,7 @@ AlarmForm::AlarmForm(Services &services, FontChooser *fontChooser, QWidget *pare
     lblTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label handles no click, and a press on it is no click on the background either.
     lblTime->setAttribute(Qt::WA_NoMousePropagation);
+    dlgCommonDialog.opensOn(lblTime);
 
     setFixedSize(sizeHint());
 

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// What a font chooser returns.
+// What a font chooser returns, and the font it opens on.
 struct FontChoice
 {
     QString name;
@@ -24,8 +24,11 @@ class FontChooser
 {
 public:
     virtual ~FontChooser() = default;
-    // Opens the chooser (modal) and returns the choice, or nothing on Cancel.
-    virtual std::optional<FontChoice> chooseFont(int flags, QWidget *parent) = 0;
+    // Opens the chooser (modal) on the font start describes and returns the choice, or nothing
+    // on Cancel.
+    virtual std::optional<FontChoice> chooseFont(
+        int flags, const FontChoice &start, QWidget *parent)
+        = 0;
 };
 
 // The point sizes a font chooser offers and the time label takes: up to the largest size whose
@@ -37,6 +40,9 @@ inline bool isFontSizeInRange(float points)
 {
     return points >= MinimumFontSize && points <= MaximumFontSize;
 }
+
+// The font and text colour widget shows (the desktop's font with no widget).
+FontChoice fontChoiceOf(const QWidget *widget);
 
 // Flags the font chooser understands.
 namespace FontFlags {
@@ -64,6 +70,10 @@ public:
     bool FontUnderline = false;
     bool FontStrikethru = false;
 
+    // The chooser opens on this widget's font and text colour, so that accepting it unchanged
+    // changes nothing. Without one it opens on the desktop's font.
+    void opensOn(const QWidget *widget) { m_opensOn = widget; }
+
     // Opens the font chooser. False on an error: Cancel with CancelError set, or Flags asking
     // for no fonts at all (neither screen nor printer fonts).
     bool ShowFont();
@@ -71,4 +81,5 @@ public:
 private:
     FontChooser &m_chooser;
     QWidget *m_parent;
+    const QWidget *m_opensOn = nullptr;
 };

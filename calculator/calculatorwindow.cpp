@@ -8,7 +8,6 @@
 #include "services.h"
 #include "twips.h"
 #include "valuelabel.h"
-#include "windowicon.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -46,7 +45,6 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Calculadora"));
     // PNG artwork only: a scalable icon would load the SVG module and the image plugins before
     // the first paint. Menus and docks take the installed scalable icon instead.
-    setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/calculator")));
     // The window's own face; every control sets its own, so none inherits it.
     setFont(pointFont(QStringLiteral("Times New Roman"), 9.75, true));
     // A fixed single border: the client area keeps its size, and the window opens where it was

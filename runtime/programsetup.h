@@ -1,10 +1,67 @@
 #pragma once
 
+#include "qtservices.h"
+#include "startupenvironment.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
-// What every program of the family sets up once QApplication stands and before its first window:
-// the program's icon (from its PNG artwork "<iconStem>-<size>.png"), which boxes that open with
-// no window to belong to bear too, the large icon sizes handed over after each window's first
-// frame, Qt's own texts in Spanish at the first context menu, the fall-back fonts and what
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What tells the programs of the family apart as they start.
+struct Program
+{
+    // Plain ASCII: the application name, and both halves of the window class (WM_CLASS) that
+    // docks match against the menu entry's StartupWMClass.
+    QString name;
+    // The title of message boxes with no title of their own; empty for none (Qt appends a
+    // display name to every caption).
+    QString displayName;
+    // The menu entry's name without ".desktop": the Wayland app id, and how docks find the entry.
+    QString desktopFileName;
+    // The artwork, in the program's resources as ":/icons/<iconStem>-<side>.png".
+    QString iconStem;
+    // Variables set while Qt starts, unless the user set them.
+    QList<std::pair<const char *, QByteArray>> startEnvironment = {};
+};
+
+// The start the programs share, in the order that matters: the environment Qt reads as it
+// starts, QApplication (where no display can be opened, a Spanish message on standard error and
+// exit status 1 instead of Qt's abort), the user's own environment back for the programs started
+// later, the program's names, its icon, Qt's own texts in Spanish, the fall-back fonts and what
 // screen readers are told.
-void setUpProgram(const QString &iconStem);
+class ProgramStart
+{
+public:
+    ProgramStart(int argc, char *argv[], const Program &program);
+    ProgramStart(const ProgramStart &) = delete;
+    ProgramStart &operator=(const ProgramStart &) = delete;
+
+    QtServices &services() { return *m_services; }
+
+private:
+    // QApplication keeps the count and the list of arguments it is given for its whole life.
+    int m_argc = 0;
+    std::vector<QByteArray> m_arguments;
+    std::vector<char *> m_argv;
+    StartupEnvironment m_environment;
+    std::optional<QApplication> m_application;
+    std::optional<QtServices> m_services;
+};
+
+// Starts the program and runs it until it ends. makeWindow(Services &) makes the first window,
+// shows it and returns what keeps it (and whatever it needs) alive while the event loop runs; a
+// null result means the program already ended, with status 0.
+template<typename MakeWindow>
+int runProgram(int argc, char *argv[], const Program &program, MakeWindow makeWindow)
+{
+    ProgramStart start(argc, argv, program);
+    const auto window = makeWindow(start.services());
+    if (!window)
+        return 0;
+    return QApplication::exec();
+}

@@ -1,5 +1,6 @@
 #include "startupenvironment.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 StartupEnvironment::StartupEnvironment()
@@ -50,4 +51,39 @@ void StartupEnvironment::restore()
             qunsetenv(name);
     }
     m_saved.clear();
+}
+
+namespace {
+
+QString displayProblem(const char *variable, const QByteArray &display)
+{
+    if (display.isEmpty())
+        return QStringLiteral("%1 no está definida").arg(QLatin1String(variable));
+    return QStringLiteral("no se puede conectar con «%1» (%2)")
+        .arg(QString::fromLocal8Bit(display), QLatin1String(variable));
+}
+
+} // namespace
+
+QString noDisplayMessage(
+    const QByteArray &platforms, const QByteArray &display, const QByteArray &waylandDisplay)
+{
+    QStringList problems;
+    const QByteArray tried = platforms.trimmed().isEmpty() ? QByteArray("xcb") : platforms;
+    for (const QByteArray &entry : tried.split(';')) {
+        // A platform may carry options after a colon ("xcb:nograb").
+        const QByteArray name = entry.trimmed().split(':').constFirst();
+        QString problem;
+        if (name == "xcb")
+            problem = displayProblem("DISPLAY", display);
+        else if (name.startsWith("wayland"))
+            problem = displayProblem("WAYLAND_DISPLAY", waylandDisplay);
+        else if (!name.isEmpty())
+            problem = QStringLiteral("la plataforma «%1» (QT_QPA_PLATFORM) no está disponible")
+                          .arg(QString::fromLocal8Bit(name));
+        if (!problem.isEmpty() && !problems.contains(problem))
+            problems.append(problem);
+    }
+    return QStringLiteral("No se puede abrir la pantalla: %1.")
+        .arg(problems.join(QStringLiteral("; ")));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <utility>
@@ -37,3 +38,9 @@ private:
 
     QList<std::pair<const char *, std::optional<QByteArray>>> m_saved;
 };
+
+// The message a program ends with when Qt could open none of the platforms it was to try:
+// platforms as QT_QPA_PLATFORM lists them ("xcb;wayland"), with the X and Wayland displays the
+// user gave. It names each display that did not answer, or each variable that names none.
+QString noDisplayMessage(
+    const QByteArray &platforms, const QByteArray &display, const QByteArray &waylandDisplay);

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -97,9 +98,23 @@ QList<int> sidesDrawn(const QString &stem)
     return drawn;
 }
 
-// Watches for each top-level window's first exposure. The window paints its first frame while
-// handling that event; the icon at all sizes follows from the event loop just after.
-class LargeWindowIcons : public QObject
+// The same icon at every size its artwork comes in; nothing when it is not a one-size icon of
+// PNG artwork or there are no other sizes.
+QIcon atEverySize(const QIcon &icon)
+{
+    if (icon.name().isEmpty() || icon.availableSizes().size() != 1)
+        return QIcon();
+    const QList<int> drawn = sidesDrawn(icon.name());
+    if (drawn.size() <= 1)
+        return QIcon();
+    return QIcon(new PngSizesIconEngine(icon.name(), drawn));
+}
+
+// Waits for the first exposure of a top-level window, which paints its first frame while
+// handling it. Just after, from the event loop, the program's icon goes over at every size, and
+// so does the window's own if it has one; then the watch ends. Windows made later bear the
+// program's icon at every size from the start.
+class FirstFrame : public QObject
 {
 public:
     using QObject::QObject;
@@ -109,30 +124,37 @@ public:
         if (event->type() != QEvent::Expose)
             return false;
         auto *window = qobject_cast<QWindow *>(watched);
-        if (!window || !window->isTopLevel() || !window->isExposed()
-            || window->property(offeredProperty).toBool())
+        if (!window || !window->isTopLevel() || !window->isExposed())
             return false;
-        window->setProperty(offeredProperty, true);
-        QTimer::singleShot(0, window, [window] { offerAllSizes(window); });
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this, shown = QPointer<QWindow>(window)] {
+            offerAllSizes(shown);
+            deleteLater();
+        });
         return false;
     }
 
 private:
-    static constexpr const char *offeredProperty = "vordaLargeIconsOffered";
-
     static void offerAllSizes(QWindow *window)
     {
-        const QIcon icon = window->icon();
-        if (icon.name().isEmpty() || icon.availableSizes().size() != 1)
-            return;
-        const QList<int> drawn = sidesDrawn(icon.name());
-        if (drawn.size() <= 1)
-            return;
-        window->setIcon(QIcon(new PngSizesIconEngine(icon.name(), drawn)));
+        bool offered = false;
+        if (const QIcon program = atEverySize(QGuiApplication::windowIcon()); !program.isNull()) {
+            QGuiApplication::setWindowIcon(program);
+            offered = true;
+        }
+        if (window) {
+            if (const QIcon own = atEverySize(window->icon()); !own.isNull()) {
+                window->setIcon(own);
+                offered = true;
+            }
+        }
 #ifdef __GLIBC__
         // The pictures were decoded, handed over and freed; the heap they grew is given back
         // rather than kept for the rest of the program's life.
-        malloc_trim(0);
+        if (offered)
+            malloc_trim(0);
+#else
+        Q_UNUSED(offered);
 #endif
     }
 };
@@ -152,8 +174,12 @@ QIcon windowIconFromPngs(const QString &stem)
     return QIcon(new PngSizesIconEngine(stem, atFirst));
 }
 
+QIcon windowIconAtEverySize(const QString &stem)
+{
+    return atEverySize(windowIconFromPngs(stem));
+}
+
 void offerLargeWindowIcons()
 {
-    QCoreApplication::instance()->installEventFilter(
-        new LargeWindowIcons(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
 }

@@ -15,8 +15,13 @@
 // once the window is on screen.
 QIcon windowIconFromPngs(const QString &stem);
 
-// Installs, on the application, the hand-over of the large sizes: once each top-level window
-// has shown its first frame, its icon (its own or the program's) goes to the windowing system
-// again at every size its artwork comes in, so that window managers and task switchers at any
-// scale take a picture drawn for their size. Call once, before the first window is shown.
+// The same icon at every size its artwork comes in, as it goes over once a window is on screen.
+QIcon windowIconAtEverySize(const QString &stem);
+
+// Hands the large sizes over once the program's first top-level window has shown its first
+// frame: the program's icon (QApplication::windowIcon) and that window's own, if it has one, go
+// to the windowing system again at every size their artwork comes in, so that window managers
+// and task switchers at any scale take a picture drawn for their size. Windows made after that
+// bear the program's icon at every size from the start. It watches the application's events
+// until then only. Call before the first window is shown.
 void offerLargeWindowIcons();

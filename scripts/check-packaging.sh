@@ -50,7 +50,9 @@ for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 font
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 
-# Each entry's Exec, run from the staged install, opens its window; its Icon is installed.
+# Each entry's Exec, run from the staged install, opens its window; its Icon is installed; its
+# StartupWMClass is the window's class (both halves of WM_CLASS), so that docks and task
+# switchers group the window with its launcher.
 start_xvfb
 declare -A titles=(
     [org.tarvelvorda.Calculator]="Calculadora"
@@ -65,9 +67,15 @@ for id in "${!titles[@]}"; do
         { echo "$id: no icon named $icon" >&2; exit 1; }
     PATH="$stage/root/usr/bin:$PATH" $exec_line &
     pid=$!
-    wait_for_window "${titles[$id]}" 15 >/dev/null || { kill "$pid" 2>/dev/null; exit 1; }
+    window=$(wait_for_window "${titles[$id]}" 15) || { kill "$pid" 2>/dev/null; exit 1; }
+    wm_class=$(xprop -id "$window" WM_CLASS)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$id: starts from its desktop entry"
+    wm_class_wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    if [ "$wm_class" != "WM_CLASS(STRING) = \"$wm_class_wanted\", \"$wm_class_wanted\"" ]; then
+        echo "$id: StartupWMClass=$wm_class_wanted, but the window has $wm_class" >&2
+        exit 1
+    fi
+    echo "$id: starts from its desktop entry, window class $wm_class_wanted"
 done
 echo "packaging: all checks passed"

@@ -1,27 +1,35 @@
-#include "qtpagewindows.h"
 #include "programsetup.h"
-#include "qtservices.h"
-#include "startupenvironment.h"
+#include "qtpagewindows.h"
 #include "wizard.h"
 
-#include <QApplication>
+#include <memory>
+
+namespace {
+
+struct SetupRun
+{
+    explicit SetupRun(Services &services)
+        : wizard(services, windows)
+    {
+    }
+
+    QtPageWindows windows;
+    Wizard wizard;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    StartupEnvironment startupEnvironment;
-    QApplication app(argc, argv);
-    startupEnvironment.restore();
-    QApplication::setApplicationDisplayName(Wizard::Title);
-    // The wizard closes one page before it opens the next; it ends the program itself when,
-    // once an event has been handled, no page is left.
-    QApplication::setQuitOnLastWindowClosed(false);
-    setUpProgram(QStringLiteral(":/icons/setup"));
-
-    QtServices services;
-    QtPageWindows windows;
-    Wizard wizard(services, windows);
-    wizard.start();
-    if (wizard.ended())
-        return 0;
-    return QApplication::exec();
+    return runProgram(argc, argv,
+        Program { QStringLiteral("Instalacion"), Wizard::Title,
+            QStringLiteral("org.tarvelvorda.Instalacion"), QStringLiteral("setup") },
+        [](Services &services) {
+            // The wizard closes one page before it opens the next; it ends the program itself
+            // when, once an event has been handled, no page is left.
+            QApplication::setQuitOnLastWindowClosed(false);
+            auto run = std::make_unique<SetupRun>(services);
+            run->wizard.start();
+            return run->wizard.ended() ? nullptr : std::move(run);
+        });
 }

@@ -2,7 +2,6 @@
 
 #include "returnpressesbutton.h"
 #include "twips.h"
-#include "windowicon.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,7 +14,6 @@ WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
 {
     setObjectName(pageName(page));
     setWindowTitle(Wizard::Title);
-    setWindowIcon(windowIconFromPngs(QStringLiteral(":/icons/setup")));
     // The pages were laid out for this face and size; the texts are wrapped to fit them.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 

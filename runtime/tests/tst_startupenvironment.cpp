@@ -37,6 +37,8 @@ private slots:
     void choosesPlatform();
     void hidesDesktopUnlessThemeChosen_data();
     void hidesDesktopUnlessThemeChosen();
+    void namesTheDisplayThatFailed_data();
+    void namesTheDisplayThatFailed();
 
 private:
     QList<QByteArray> m_outside;
@@ -126,6 +128,47 @@ void TestStartupEnvironment::hidesDesktopUnlessThemeChosen()
     QCOMPARE(variable("XDG_CURRENT_DESKTOP"), QByteArray("GNOME"));
     QCOMPARE(variable("DESKTOP_SESSION"), QByteArray("gnome"));
     QCOMPARE(variable("QT_QPA_PLATFORMTHEME"), theme);
+}
+
+void TestStartupEnvironment::namesTheDisplayThatFailed_data()
+{
+    QTest::addColumn<QByteArray>("platforms");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray none;
+    QTest::newRow("no-display-at-all") << QByteArray("wayland;xcb") << none << none
+                                       << "No se puede abrir la pantalla: WAYLAND_DISPLAY no está "
+                                          "definida; DISPLAY no está definida.";
+    QTest::newRow("dead-x-display")
+        << QByteArray("xcb;wayland") << QByteArray(":99") << none
+        << "No se puede abrir la pantalla: no se puede conectar con «:99» (DISPLAY); "
+           "WAYLAND_DISPLAY no está definida.";
+    QTest::newRow("dead-wayland-display")
+        << QByteArray("wayland;xcb") << none << QByteArray("wayland-9")
+        << "No se puede abrir la pantalla: no se puede conectar con «wayland-9» "
+           "(WAYLAND_DISPLAY); DISPLAY no está definida.";
+    QTest::newRow("unknown-platform")
+        << QByteArray("bogus") << QByteArray(":0") << none
+        << "No se puede abrir la pantalla: la plataforma «bogus» (QT_QPA_PLATFORM) no está "
+           "disponible.";
+    QTest::newRow("platform-options-and-wayland-variants")
+        << QByteArray("xcb:nograb;wayland-egl;xcb") << QByteArray(":5") << QByteArray("w-1")
+        << "No se puede abrir la pantalla: no se puede conectar con «:5» (DISPLAY); no se puede "
+           "conectar con «w-1» (WAYLAND_DISPLAY).";
+    QTest::newRow("no-platform-named-is-x") << none << none << none
+                                            << "No se puede abrir la pantalla: DISPLAY no está "
+                                               "definida.";
+}
+
+void TestStartupEnvironment::namesTheDisplayThatFailed()
+{
+    QFETCH(QByteArray, platforms);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QString, message);
+    QCOMPARE(noDisplayMessage(platforms, display, waylandDisplay), message);
 }
 
 QTEST_GUILESS_MAIN(TestStartupEnvironment)

@@ -40,7 +40,6 @@ const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32
 void TestWindowIcon::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    offerLargeWindowIcons();
     for (const auto &[side, colour] : fixtureSizes) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(colour);
@@ -62,11 +61,15 @@ void TestWindowIcon::offersEverySizeOnceWindowIsShown_data()
     QTest::newRow("window-bearing-the-programs-icon") << false;
 }
 
+// The first window's first frame hands the large sizes over, then the watch ends: a window made
+// later bears the program's icon at every size from the start.
 void TestWindowIcon::offersEverySizeOnceWindowIsShown()
 {
     QFETCH(bool, ownIcon);
     const QIcon programIcon = QApplication::windowIcon();
+    const auto restore = qScopeGuard([&programIcon] { QApplication::setWindowIcon(programIcon); });
     QApplication::setWindowIcon(ownIcon ? QIcon() : windowIconFromPngs(stem()));
+    offerLargeWindowIcons();
     QWidget window;
     if (ownIcon)
         window.setWindowIcon(windowIconFromPngs(stem()));
@@ -75,7 +78,13 @@ void TestWindowIcon::offersEverySizeOnceWindowIsShown()
 
     const QList<QSize> everySize = { QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(256, 256) };
     QTRY_COMPARE(window.windowHandle()->icon().availableSizes(), everySize);
-    QApplication::setWindowIcon(programIcon);
+    if (ownIcon)
+        return;
+    QCOMPARE(QApplication::windowIcon().availableSizes(), everySize);
+    QWidget later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QCOMPARE(later.windowHandle()->icon().availableSizes(), everySize);
 }
 
 void TestWindowIcon::picksThePictureDrawnForTheSize_data()
@@ -103,14 +112,9 @@ void TestWindowIcon::picksThePictureDrawnForTheSize()
     QFETCH(qreal, scale);
     QFETCH(int, side);
     QFETCH(QRgb, colour);
-    // The icon at every size, as a shown window hands it over.
-    QWidget window;
-    window.setWindowIcon(windowIconFromPngs(stem()));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.windowHandle()->icon().availableSizes().size(), fixtureSizes.size());
-    const QImage picture
-        = window.windowHandle()->icon().pixmap(QSize(asked, asked), scale).toImage();
+    const QIcon everySize = windowIconAtEverySize(stem());
+    QVERIFY(!everySize.isNull());
+    const QImage picture = everySize.pixmap(QSize(asked, asked), scale).toImage();
     QCOMPARE(picture.size(), QSize(side, side));
     QCOMPARE(picture.pixel(side / 2, side / 2), colour);
 }

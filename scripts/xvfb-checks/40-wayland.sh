@@ -18,6 +18,12 @@ declare -A titles=(
     [Instalación]="Instalación de Tarvel Vorda 1.0 Beta"
 )
 programs=(Calculator Horiva Instalación)
+# The Wayland app id: the menu entry's name, so that docks group the window with its launcher.
+declare -A app_ids=(
+    [Calculator]=org.tarvelvorda.Calculator
+    [Horiva]=org.tarvelvorda.Horiva
+    [Instalación]=org.tarvelvorda.Instalacion
+)
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -152,6 +158,8 @@ for program in "${programs[@]}"; do
     wait_until 20 shown_on_wayland_or_ended "$program" "${titles[$program]}" || true
     shown_on_wayland "$program" "${titles[$program]}" \
         || fail "$program: no window on Wayland; stderr: $(grep -v '^\[' "$work/$program.err" | head -c 500)"
+    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"${app_ids[$program]}\")" "$work/$program.err" \
+        || fail "$program: its Wayland app id is not ${app_ids[$program]}"
     sleep 1
     kill -0 "$program_pid" 2>/dev/null || fail "$program ended on Wayland"
     stop_program
