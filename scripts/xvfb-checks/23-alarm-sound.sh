@@ -17,23 +17,9 @@ fi
 
 source scripts/lib/xvfb.sh
 
-fail() {
-    echo "alarm sound: $*" >&2
-    exit 1
-}
+check_name="alarm sound"
 
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-on_exit "kill $! 2>/dev/null"
-bus_answers() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-wait_until 10 bus_answers || fail "the accessibility bus did not start"
+source scripts/lib/a11y-bus.sh
 
 folder=$(mktemp -d)
 on_exit 'rm -rf "$folder"'

@@ -22,20 +22,7 @@ source scripts/lib/wizard.sh
 
 check_name=accessibility
 
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
-
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-on_exit "kill $! 2>/dev/null"
-# The accessibility bus is up once its launcher answers on the session bus.
-bus_answers() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-wait_until 10 bus_answers || fail "the accessibility bus did not start"
+source scripts/lib/a11y-bus.sh
 
 # Debian's Python, which has pyatspi.
 probe() {

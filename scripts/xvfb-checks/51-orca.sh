@@ -17,19 +17,10 @@ fi
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh
 
-fail() {
-    echo "orca: $*" >&2
-    exit 1
-}
+check_name=orca
 
 command -v orca >/dev/null || fail "no orca (package orca)"
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && launcher=$candidate && break
-done
-[ -n "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-on_exit "kill $! 2>/dev/null"
+source scripts/lib/a11y-bus.sh
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
