@@ -2,6 +2,7 @@
 #include "drivepaths.h"
 #include "programfailures.h"
 #include "windowscommandline.h"
+#include "scratchfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,29 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The test's own bytes, kept as they are: std::filesystem does not decode a name on POSIX.
-fs::path fsPath(const QByteArray &path)
-{
-    return fs::path(path.toStdString());
-}
-
-// Writes a file and the folders above it; false when that fails.
-[[nodiscard]] bool writeFile(const QByteArray &path, const QByteArray &content, bool runnable)
-{
-    std::error_code error;
-    fs::create_directories(fsPath(path).parent_path(), error);
-    std::ofstream file(fsPath(path), std::ios::binary | std::ios::trunc);
-    file.write(content.constData(), content.size());
-    file.close();
-    if (!file)
-        return false;
-    fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write;
-    if (runnable)
-        permissions |= fs::perms::owner_exec;
-    fs::permissions(fsPath(path), permissions, error);
-    return !error;
-}
 
 // Sets an environment variable for the guard's scope and puts back what was there.
 class EnvironmentGuard

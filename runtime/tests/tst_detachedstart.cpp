@@ -1,4 +1,5 @@
 #include "detachedstart.h"
+#include "scratchfiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,27 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The test's own bytes, kept as they are: std::filesystem does not decode a name on POSIX.
-fs::path fsPath(const QByteArray &path)
-{
-    return fs::path(path.toStdString());
-}
-
-// Writes a file and the folders above it; false when that fails.
-[[nodiscard]] bool writeFile(const QByteArray &path, const QByteArray &content, bool runnable)
-{
-    std::error_code error;
-    fs::create_directories(fsPath(path).parent_path(), error);
-    std::ofstream file(fsPath(path), std::ios::binary | std::ios::trunc);
-    file.write(content.constData(), content.size());
-    file.close();
-    if (!file)
-        return false;
-    fs::permissions(fsPath(path), runnable ? fs::perms::owner_all : fs::perms::owner_read,
-        fs::perm_options::replace, error);
-    return !error;
-}
 
 QByteArray readFile(const QByteArray &path)
 {
