@@ -12,15 +12,18 @@
  * every measured stroke changes what the readout shows.
  *
  * The readout's repaint is seen through a DAMAGE object on WINDOW reporting raw rectangles: the
- * first rectangle that meets the readout after the press ends the measurement. Each stroke waits
+ * first rectangle that meets the readout after the press, and after which the readout's pixels
+ * differ from those before the press, ends the measurement (a toolkit may redraw a block of the
+ * window that holds the readout, unchanged, when only a button changed). Each stroke waits
  * for the window to be quiet (no drawing for 150 ms, at least 300 ms after the press) and a
  * random 0–50 ms more, so that strokes do not fall in step with a program's timers. It prints
  * one line a stroke:
  *
  *   key DIGIT MS          ms from the key press to the readout's first repaint
  *   click MS REL          ms from the button press, and from its release, to that repaint
+ *                         (REL is negative when the readout was repainted before the release)
  *
- * MS is -1 when the readout was not repainted within TIMEOUT_MS (default 1000).
+ * MS and REL are "none" when the readout was not repainted within TIMEOUT_MS (default 1000).
  */
 #define _GNU_SOURCE
 #include <poll.h>
@@ -44,8 +47,45 @@ static xcb_connection_t *c;
 static uint8_t damage_event;
 static int rx, ry, rw, rh;     /* the readout */
 static double last_drawing;    /* when anything in the window was last drawn */
-static double readout_drawn;
-static int debug;   /* when the readout was first drawn since it was last cleared */
+static double readout_drawn;   /* when the readout first showed something new after the press */
+static xcb_window_t window;
+static uint8_t *shown;         /* the readout's pixels before the press */
+static int shown_length;
+static int watching;           /* whether a press waits for the readout */
+static int debug;              /* KEYLAT_DEBUG set: every drawing is listed on stderr */
+
+/* The readout's pixels now; the caller frees them. */
+static xcb_get_image_reply_t *readout_image(void)
+{
+    return xcb_get_image_reply(c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, rx, ry, rw, rh, ~0u), NULL);
+}
+
+/* Some toolkits redraw a whole block of the window, the readout within it, when only a button
+ * changed: a drawing counts as the readout's repaint only when its pixels now differ. */
+static int readout_changed(void)
+{
+    xcb_get_image_reply_t *now = readout_image();
+    int changed = now
+        && (xcb_get_image_data_length(now) != shown_length
+            || memcmp(xcb_get_image_data(now), shown, shown_length) != 0);
+    free(now);
+    return changed;
+}
+
+static void remember_readout(void)
+{
+    xcb_get_image_reply_t *now = readout_image();
+    free(shown);
+    shown = NULL;
+    shown_length = 0;
+    if (now) {
+        shown_length = xcb_get_image_data_length(now);
+        shown = malloc(shown_length);
+        memcpy(shown, xcb_get_image_data(now), shown_length);
+        free(now);
+    }
+}
 
 static void take_events(void)
 {
@@ -59,8 +99,8 @@ static void take_events(void)
             if (debug)
                 fprintf(stderr, "damage 0x%x %d,%d %dx%d at %.2f\n", d->drawable, a->x, a->y,
                     a->width, a->height, t);
-            if (readout_drawn < 0 && a->x < rx + rw && a->x + a->width > rx && a->y < ry + rh
-                && a->y + a->height > ry)
+            if (watching && readout_drawn < 0 && a->x < rx + rw && a->x + a->width > rx
+                && a->y < ry + rh && a->y + a->height > ry && readout_changed())
                 readout_drawn = t;
         }
         free(ev);
@@ -126,12 +166,14 @@ static void fake(uint8_t type, uint8_t detail, xcb_window_t root, int x, int y)
 }
 
 /* Presses (key or button `detail`), holds, releases; returns the ms from the press to the
- * readout's repaint (or -1), and in *from_release the ms from the release. */
+ * readout's repaint (or -1 for none), and in *from_release the ms from the release. */
 static double stroke(uint8_t press, uint8_t release, uint8_t detail, double hold, double timeout,
     double *from_release)
 {
     take_events();
+    remember_readout();
     readout_drawn = -1;
+    watching = 1;
     double t0 = now_ms();
     fake(press, detail, XCB_NONE, 0, 0);
     pump_until(t0 + hold);
@@ -142,8 +184,9 @@ static double stroke(uint8_t press, uint8_t release, uint8_t detail, double hold
         double step = now_ms() + 5;
         pump_until(step < limit ? step : limit);
     }
+    watching = 0;
     double result = readout_drawn < 0 ? -1 : readout_drawn - t0;
-    *from_release = readout_drawn < 0 ? -1 : readout_drawn - t1;
+    *from_release = readout_drawn - t1;
     wait_quiet(t0);
     return result;
 }
@@ -165,7 +208,6 @@ static xcb_keysym_t keysym_named(const char *name)
 
 int main(int argc, char **argv)
 {
-    xcb_window_t window = 0;
     int bx = -1, by = -1, strokes = 30, every = 6;
     double hold = 50, timeout = 1000;
     const char *clear = "Delete";
@@ -244,11 +286,17 @@ int main(int argc, char **argv)
         int digit = 1 + i % 9;
         if (bx >= 0 && i % 2 == 1) {
             double ms = stroke(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1, hold, timeout, &from_release);
-            printf("click %.2f %.2f\n", ms, from_release);
+            if (ms < 0)
+                printf("click none none\n");
+            else
+                printf("click %.2f %.2f\n", ms, from_release);
         } else {
             double ms = stroke(XCB_KEY_PRESS, XCB_KEY_RELEASE, digits[digit], hold, timeout,
                 &from_release);
-            printf("key %d %.2f\n", digit, ms);
+            if (ms < 0)
+                printf("key %d none\n", digit);
+            else
+                printf("key %d %.2f\n", digit, ms);
         }
         fflush(stdout);
     }

@@ -62,7 +62,7 @@ while [ $# -gt 0 ]; do
     --max-minutes) max_minutes=$2; shift 2 ;;
     --no-install) install=0; shift ;;
     --note) run_notes+=("$2"); shift 2 ;;
-    -h | --help) sed -n '2,36p' "$self" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,35p' "$self" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (see --help)" >&2; exit 64 ;;
     esac
 done
@@ -170,7 +170,7 @@ readout_of() {
     case $1 in
     Calculator) echo "8,7,248,25 64,96" ;;
     xcalc) echo "38,9,186,25 113,332" ;;
-    galculator) echo "8,34,316,48 100,240" ;;
+    galculator) echo "7,32,317,52 100,240" ;;
     esac
 }
 

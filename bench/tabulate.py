@@ -12,8 +12,9 @@ The raw file holds one line a fact, its first word saying what it is:
   note TEXT                               a line for the notes below the tables
   start PROGRAM ROUND MS RSS_KB PSS_KB PAINT_MS     one start (PAINT_MS -1: no paint seen)
   idle PROGRAM ROUND CPU_NS TICKS XSERVER_NS XSERVER_TICKS   one idle period
-  latency PROGRAM ROUND key DIGIT MS      a key press to the readout's repaint (-1: none in 1 s)
-  latency PROGRAM ROUND click MS REL_MS   a click, from its press and from its release
+  latency PROGRAM ROUND key DIGIT MS      a key press to the readout's repaint (none: not in 1 s)
+  latency PROGRAM ROUND click MS REL_MS   a click, from its press and from its release (negative:
+                                          repainted before the release; none: not in 1 s)
   stall SETUP ROUND GAP_MS REPAINTS BOX_MS OPEN   the clock's longest gap across an alarm; BOX_MS
                                           from the alarm to its box (-1: not within the period);
                                           OPEN 1: the gap still ran when the period ended
@@ -94,10 +95,10 @@ def read_raw(lines):
             program, _round, stroke, *values = words
             latency = run.latencies[program]
             if stroke == "key":
-                latency["key"].append(missed_or(float(values[1])))
+                latency["key"].append(missed_or(values[1]))
             else:
-                latency["click"].append(missed_or(float(values[0])))
-                latency["release"].append(missed_or(float(values[1])))
+                latency["click"].append(missed_or(values[0]))
+                latency["release"].append(missed_or(values[1]))
         elif kind == "stall" and len(words) == 6:
             setup, _round, gap, repaints, box, open_ = words
             run.stalls[setup].append((float(gap), int(repaints), float(box), open_ == "1"))
@@ -127,8 +128,8 @@ def read_raw(lines):
     return run
 
 
-def missed_or(ms):
-    return math.inf if ms < 0 else ms
+def missed_or(text):
+    return math.inf if text == "none" else float(text)
 
 
 def percentile(values, share):
@@ -196,7 +197,9 @@ def latency_table(run):
                       f"| {ms_text(statistics.median(release))} | {ms_text(percentile(release, 0.95))} |")
         else:
             clicks = "| 0 | — | — | — | — |"
-        yield (f"| {p} | {len(key)} | {ms_text(median)} | {ms_text(percentile(key, 0.95))} "
+        missed = sum(math.isinf(ms) for ms in key)
+        count = f"{len(key)} ({missed} not repainted)" if missed else f"{len(key)}"
+        yield (f"| {p} | {count} | {ms_text(median)} | {ms_text(percentile(key, 0.95))} "
                f"| {ms_text(max(key))} | {behind} {clicks}")
 
 
