@@ -181,6 +181,8 @@ on_exit 'rm -rf "$tmp"'
 trap 'exit 130' INT TERM HUP
 raw=$work/raw.txt
 : >"$raw"
+: >"$work/keylat.log"
+: >"$work/stallwatch.log"
 start_xvfb
 MW_PID=
 # mapwait ends the program's process group when it ends.
@@ -292,7 +294,7 @@ measure_latency() {
         # A moment for what a program does after its first paint (fonts, accessibility).
         sleep 0.5
         "$work/keylat" -w "$3" -r "${place[0]}" -b "${place[1]}" -n "$keys" -s "$round" \
-            2>>"$tmp/keylat.log" | sed "s/^/latency $program $round /" >>"$raw" \
+            2>>"$work/keylat.log" | sed "s/^/latency $program $round /" >>"$raw" \
             || echo "fail $program latency $round keylat" >>"$raw"
     fi
     finish
@@ -341,7 +343,8 @@ measure_stall() {
         else
             # The label: 8 px in from the client area, which lies under the one-line menu bar,
             # 113 x 29 px (its place in twips).
-            echo "stall $setup $round $("$work/stallwatch" -w "$win" -r "8,$((height - 52 + 8)),113,29" -a "$alarm" 2>>"$tmp/stallwatch.log")" >>"$raw"
+            printf '%s %s ' "$setup" "$round" >>"$work/stallwatch.log"
+            echo "stall $setup $round $("$work/stallwatch" -w "$win" -r "8,$((height - 52 + 8)),113,29" -a "$alarm" 2>>"$work/stallwatch.log")" >>"$raw"
         fi
     fi
     finish
@@ -351,6 +354,10 @@ measure_stall() {
     fi
 }
 
+# As on a desktop, the accessibility bus is up before any program starts (GTK programs would start
+# it on their first run, Qt programs only look for it).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 \
+    || note "no accessibility bus (at-spi2-core)"
 note "display $DISPLAY; programs: ${programs[*]}; typed into: ${typed[*]:-none}; idling: ${idlers[*]:-none}"
 note "warm-up"
 for p in "${programs[@]}"; do measure "$p" start 0; done

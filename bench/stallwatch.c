@@ -15,7 +15,8 @@
  *
  * where the gaps run from the start of the period to the first repaint, between repaints, and from
  * the last repaint to the period's end; <open> is 1 when the longest gap is that last one, which
- * then only says the label was still standing when the period ended.
+ * then only says the label was still standing when the period ended. The repaints themselves, in
+ * ms from the alarm, go to standard error on one line.
  */
 #define _GNU_SOURCE
 #include <poll.h>
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
                     && a->y + a->height > ry) {
                     if (t - last > longest)
                         longest = t - last;
+                    fprintf(stderr, "%s%.0f", repaints ? " " : "repaints:", t - alarm);
                     last = t;
                     ++repaints;
                 }
@@ -133,6 +135,7 @@ int main(int argc, char **argv)
         struct pollfd p = { fd, POLLIN, 0 };
         poll(&p, 1, left < 1 ? 1 : (int)left);
     }
+    fprintf(stderr, "%s; box %.0f\n", repaints ? "" : "repaints: none", box);
     if (end - last > longest) {
         longest = end - last;
         open = 1;
