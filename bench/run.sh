@@ -311,16 +311,11 @@ alarm_clock_env() {
 # to 13:00 through its prompt as a user does, on a clock that reaches 13:00:00 some 12 s after
 # the start, and records "stall SETUP ROUND LONGEST_GAP_MS REPAINTS BOX_MS OPEN".
 measure_stall() {
-    local setup=$1 round=$2 alarm win height prompt server=
+    local setup=$1 round=$2 alarm win height prompt=
     alarm=$(($(date +%s) + 12))
     alarm_clock_env "$alarm"
     local -a sound=()
-    if [ "$setup" = silent-server ]; then
-        python3 bench/silent-sound-server.py "$tmp/pulse.sock" &
-        server=$!
-        wait_until 5 test -S "$tmp/pulse.sock" || note "the silent sound server did not start"
-        sound=(PULSE_SERVER="unix:$tmp/pulse.sock")
-    fi
+    [ "$setup" = silent-server ] && sound=(PULSE_SERVER="unix:$silent_socket")
     launch Horiva stall "${alarm_env[@]}" "${sound[@]}"
     set -- $started
     if [ $# -ne 5 ]; then
@@ -328,14 +323,16 @@ measure_stall() {
         echo "fail Horiva alarm-$setup $round $started" >>"$raw"
     else
         win=$3
-        height=$(xwininfo -id "$win" | sed -n 's/^ *Height: //p')
-        # The background, right of and below the label, opens the prompt.
-        xdotool mousemove --window "$win" 128 $((height - 5)) click 1
-        if prompt=$(wait_for_window "Alarma de Horiva" 5); then
-            xdotool windowfocus --sync "$prompt"
-            xdotool type --delay 30 "13:00"
-            xdotool key Return
-            wait_for_window_count "Alarma de Horiva" 0 >/dev/null || true
+        height=$(xwininfo -id "$win" 2>/dev/null | sed -n 's/^ *Height: //p')
+        if [ -n "$height" ]; then
+            # The background, right of and below the label, opens the prompt.
+            xdotool mousemove --window "$win" 128 $((height - 5)) click 1 || true
+            if prompt=$(wait_for_window "Alarma de Horiva" 5); then
+                timeout 5 xdotool windowfocus --sync "$prompt" || true
+                xdotool type --delay 30 "13:00" || true
+                xdotool key Return || true
+                wait_for_window_count "Alarma de Horiva" 0 >/dev/null || true
+            fi
         fi
         if [ -z "$prompt" ] || [ "$(date +%s)" -ge $((alarm - 3)) ]; then
             note "Horiva (alarm, $setup, round $round): the alarm could not be set in time"
@@ -348,11 +345,17 @@ measure_stall() {
         fi
     fi
     finish
-    if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null
-        wait "$server" 2>/dev/null || true
-    fi
 }
+
+# The stand-in for a sound daemon that hangs, for the whole run; connections that a program left
+# behind end with it.
+if [ ${#stall_setups[@]} -gt 0 ]; then
+    silent_socket=$tmp/pulse-silent.sock
+    python3 bench/silent-sound-server.py "$silent_socket" &
+    SILENT_PID=$!
+    on_exit 'kill "$SILENT_PID" 2>/dev/null; wait "$SILENT_PID" 2>/dev/null'
+    wait_until 5 test -S "$silent_socket" || { note "the silent sound server did not start"; stall_setups=(); }
+fi
 
 # As on a desktop, the accessibility bus is up before any program starts (GTK programs would start
 # it on their first run, Qt programs only look for it).
