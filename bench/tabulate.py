@@ -260,7 +260,7 @@ def notes(run):
                f"{run.about['idle-rounds']} idle rounds.")
     if run.fails:
         counted = sorted(Counter(run.fails).items())
-        yield (f"{len(run.fails)} start(s) failed: "
+        yield (f"{len(run.fails)} measurement(s) failed: "
                + ";".join(f"{count} {what}" for what, count in counted) + ".")
     yield from run.children
 
