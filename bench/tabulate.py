@@ -242,12 +242,12 @@ def idle_table(run):
     yield ("Idle, CPU ms per minute (median (min–max)); the clock shows seconds (bare Qt: a label "
            "set by a 500 ms timer; xclock: `-update 1`):")
     yield ""
-    yield ("| Program | program | program, utime+stime | X server | together | × xclock (program) "
-           "| × xclock (together) |")
-    yield "| --- | --- | --- | --- | --- | --- | --- |"
+    yield ("| Program | program | program, utime+stime | X server | together | × bare Qt (together) "
+           "| × xclock (program) | × xclock (together) |")
+    yield "| --- | --- | --- | --- | --- | --- | --- | --- |"
     for p in shown:
         yield (f"| {p} | {program[p].text()} | {ticks[p].median:.0f} | {server[p].text()} "
-               f"| {together[p].median:.1f} | {ratio(program, p, CLOCK)} "
+               f"| {together[p].median:.1f} | {ratio(together, p, FLOOR)} | {ratio(program, p, CLOCK)} "
                f"| {ratio(together, p, CLOCK)} |")
 
 
