@@ -45,20 +45,20 @@ static double now_ms(void)
 
 static xcb_connection_t *c;
 static uint8_t damage_event;
-static int rx, ry, rw, rh;     /* the readout */
-static double last_drawing;    /* when anything in the window was last drawn */
-static double readout_drawn;   /* when the readout first showed something new after the press */
+static int rx, ry, rw, rh; /* the readout */
+static double last_drawing; /* when anything in the window was last drawn */
+static double readout_drawn; /* when the readout first showed something new after the press */
 static xcb_window_t window;
-static uint8_t *shown;         /* the readout's pixels before the press */
+static uint8_t *shown; /* the readout's pixels before the press */
 static int shown_length;
-static int watching;           /* whether a press waits for the readout */
-static int debug;              /* KEYLAT_DEBUG set: every drawing is listed on stderr */
+static int watching; /* whether a press waits for the readout */
+static int debug; /* KEYLAT_DEBUG set: every drawing is listed on stderr */
 
 /* The readout's pixels now; the caller frees them. */
 static xcb_get_image_reply_t *readout_image(void)
 {
-    return xcb_get_image_reply(c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, rx, ry, rw, rh, ~0u), NULL);
+    return xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, rx, ry, rw, rh, ~0u), NULL);
 }
 
 /* Some toolkits redraw a whole block of the window, the readout within it, when only a button
@@ -195,7 +195,8 @@ static xcb_keysym_t keysym_named(const char *name)
 {
     if (strlen(name) == 1)
         return (unsigned char)name[0];
-    static const struct {
+    static const struct
+    {
         const char *name;
         xcb_keysym_t sym;
     } names[] = { { "Delete", 0xffff }, { "Escape", 0xff1b }, { "BackSpace", 0xff08 },
@@ -215,21 +216,41 @@ int main(int argc, char **argv)
     int opt;
     while ((opt = getopt(argc, argv, "w:r:b:n:e:k:H:T:s:")) != -1) {
         switch (opt) {
-        case 'w': window = strtoul(optarg, NULL, 0); break;
-        case 'r': sscanf(optarg, "%d,%d,%d,%d", &rx, &ry, &rw, &rh); break;
-        case 'b': sscanf(optarg, "%d,%d", &bx, &by); break;
-        case 'n': strokes = atoi(optarg); break;
-        case 'e': every = atoi(optarg); break;
-        case 'k': clear = optarg; break;
-        case 'H': hold = atof(optarg); break;
-        case 'T': timeout = atof(optarg); break;
-        case 's': seed = strtoul(optarg, NULL, 0); break;
-        default: return 64;
+        case 'w':
+            window = strtoul(optarg, NULL, 0);
+            break;
+        case 'r':
+            sscanf(optarg, "%d,%d,%d,%d", &rx, &ry, &rw, &rh);
+            break;
+        case 'b':
+            sscanf(optarg, "%d,%d", &bx, &by);
+            break;
+        case 'n':
+            strokes = atoi(optarg);
+            break;
+        case 'e':
+            every = atoi(optarg);
+            break;
+        case 'k':
+            clear = optarg;
+            break;
+        case 'H':
+            hold = atof(optarg);
+            break;
+        case 'T':
+            timeout = atof(optarg);
+            break;
+        case 's':
+            seed = strtoul(optarg, NULL, 0);
+            break;
+        default:
+            return 64;
         }
     }
     if (!window || rw <= 0 || rh <= 0 || every < 1) {
-        fprintf(stderr, "usage: keylat -w WINDOW -r X,Y,W,H [-b X,Y] [-n STROKES] [-e EVERY] "
-                        "[-k CLEARKEY] [-H HOLD_MS] [-T TIMEOUT_MS] [-s SEED]\n");
+        fprintf(stderr,
+            "usage: keylat -w WINDOW -r X,Y,W,H [-b X,Y] [-n STROKES] [-e EVERY] "
+            "[-k CLEARKEY] [-H HOLD_MS] [-T TIMEOUT_MS] [-s SEED]\n");
         return 64;
     }
     srand(seed);
@@ -285,14 +306,15 @@ int main(int argc, char **argv)
             stroke(XCB_KEY_PRESS, XCB_KEY_RELEASE, clear_code, hold, timeout, &from_release);
         int digit = 1 + i % 9;
         if (bx >= 0 && i % 2 == 1) {
-            double ms = stroke(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1, hold, timeout, &from_release);
+            double ms
+                = stroke(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1, hold, timeout, &from_release);
             if (ms < 0)
                 printf("click none none\n");
             else
                 printf("click %.2f %.2f\n", ms, from_release);
         } else {
-            double ms = stroke(XCB_KEY_PRESS, XCB_KEY_RELEASE, digits[digit], hold, timeout,
-                &from_release);
+            double ms = stroke(
+                XCB_KEY_PRESS, XCB_KEY_RELEASE, digits[digit], hold, timeout, &from_release);
             if (ms < 0)
                 printf("key %d none\n", digit);
             else

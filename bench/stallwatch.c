@@ -1,4 +1,5 @@
-/* stallwatch: the longest a clock's time label goes unpainted around the moment its alarm falls due.
+/* stallwatch: the longest a clock's time label goes unpainted around the moment its alarm falls
+ * due.
  *
  *   stallwatch -w WINDOW -r X,Y,W,H -a ALARM [-B SECONDS] [-A SECONDS]
  *
@@ -48,16 +49,28 @@ int main(int argc, char **argv)
     int opt;
     while ((opt = getopt(argc, argv, "w:r:a:B:A:")) != -1) {
         switch (opt) {
-        case 'w': window = strtoul(optarg, NULL, 0); break;
-        case 'r': sscanf(optarg, "%d,%d,%d,%d", &rx, &ry, &rw, &rh); break;
-        case 'a': alarm_s = atof(optarg); break;
-        case 'B': before_s = atof(optarg); break;
-        case 'A': after_s = atof(optarg); break;
-        default: return 64;
+        case 'w':
+            window = strtoul(optarg, NULL, 0);
+            break;
+        case 'r':
+            sscanf(optarg, "%d,%d,%d,%d", &rx, &ry, &rw, &rh);
+            break;
+        case 'a':
+            alarm_s = atof(optarg);
+            break;
+        case 'B':
+            before_s = atof(optarg);
+            break;
+        case 'A':
+            after_s = atof(optarg);
+            break;
+        default:
+            return 64;
         }
     }
     if (!window || rw <= 0 || rh <= 0 || alarm_s <= 0) {
-        fprintf(stderr, "usage: stallwatch -w WINDOW -r X,Y,W,H -a ALARM [-B SECONDS] [-A SECONDS]\n");
+        fprintf(
+            stderr, "usage: stallwatch -w WINDOW -r X,Y,W,H -a ALARM [-B SECONDS] [-A SECONDS]\n");
         return 64;
     }
 
@@ -84,7 +97,8 @@ int main(int argc, char **argv)
     double alarm = now_ms() + (alarm_s * 1e3 - ms_of(CLOCK_REALTIME));
     double start = alarm - before_s * 1e3, end = alarm + after_s * 1e3;
     if (now_ms() > start) {
-        fprintf(stderr, "stallwatch: started %.0f ms late; the period starts now\n", now_ms() - start);
+        fprintf(
+            stderr, "stallwatch: started %.0f ms late; the period starts now\n", now_ms() - start);
         start = now_ms();
     }
 
