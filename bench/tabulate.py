@@ -69,7 +69,8 @@ class Run:
         self.programs = []
         self.idlers = []
         self.typed = []
-        self.latencies = defaultdict(lambda: defaultdict(list))  # program → kind → ms (inf: none)
+        # program → key|click|release → ms (inf: no repaint)
+        self.latencies = defaultdict(lambda: defaultdict(list))
         self.stalls = defaultdict(list)  # set-up → (gap, repaints, box, open)
         self.notes = []
         self.starts = defaultdict(lambda: defaultdict(list))  # program → measure → values
@@ -189,12 +190,15 @@ def latency_table(run):
     for p in shown:
         key = keys[p]
         median = statistics.median(key)
-        behind = "—" if swift is None or math.isinf(median) or math.isinf(swift) else f"{median - swift:+.1f}"
+        behind = "—"
+        if swift is not None and not math.isinf(median) and not math.isinf(swift):
+            behind = f"{median - swift:+.1f}"
         click, release = run.latencies[p]["click"], run.latencies[p]["release"]
         if click:
             clicks = (f"| {len(click)} | {ms_text(statistics.median(click))} "
                       f"| {ms_text(percentile(click, 0.95))} "
-                      f"| {ms_text(statistics.median(release))} | {ms_text(percentile(release, 0.95))} |")
+                      f"| {ms_text(statistics.median(release))} "
+                      f"| {ms_text(percentile(release, 0.95))} |")
         else:
             clicks = "| 0 | — | — | — | — |"
         missed = sum(math.isinf(ms) for ms in key)
@@ -242,12 +246,13 @@ def idle_table(run):
     yield ("Idle, CPU ms per minute (median (min–max)); the clock shows seconds (bare Qt: a label "
            "set by a 500 ms timer; xclock: `-update 1`):")
     yield ""
-    yield ("| Program | program | program, utime+stime | X server | together | × bare Qt (together) "
-           "| × xclock (program) | × xclock (together) |")
+    yield ("| Program | program | program, utime+stime | X server | together "
+           "| × bare Qt (together) | × xclock (program) | × xclock (together) |")
     yield "| --- | --- | --- | --- | --- | --- | --- | --- |"
     for p in shown:
         yield (f"| {p} | {program[p].text()} | {ticks[p].median:.0f} | {server[p].text()} "
-               f"| {together[p].median:.1f} | {ratio(together, p, FLOOR)} | {ratio(program, p, CLOCK)} "
+               f"| {together[p].median:.1f} | {ratio(together, p, FLOOR)} "
+               f"| {ratio(program, p, CLOCK)} "
                f"| {ratio(together, p, CLOCK)} |")
 
 
