@@ -340,8 +340,15 @@ measure_stall() {
         else
             # The label: 8 px in from the client area, which lies under the one-line menu bar,
             # 113 x 29 px (its place in twips).
+            local gaps
             printf '%s %s ' "$setup" "$round" >>"$work/stallwatch.log"
-            echo "stall $setup $round $("$work/stallwatch" -w "$win" -r "8,$((height - 52 + 8)),113,29" -a "$alarm" 2>>"$work/stallwatch.log")" >>"$raw"
+            gaps=$("$work/stallwatch" -w "$win" -r "8,$((height - 52 + 8)),113,29" -a "$alarm" \
+                2>>"$work/stallwatch.log") || gaps=
+            if [ -n "$gaps" ]; then
+                echo "stall $setup $round $gaps" >>"$raw"
+            else
+                echo "fail Horiva alarm-$setup $round stallwatch" >>"$raw"
+            fi
         fi
     fi
     finish
@@ -352,6 +359,7 @@ measure_stall() {
 if [ ${#stall_setups[@]} -gt 0 ]; then
     silent_socket=$tmp/pulse-silent.sock
     python3 bench/silent-sound-server.py "$silent_socket" &
+    # shellcheck disable=SC2034 # ended by on_exit
     SILENT_PID=$!
     on_exit 'kill "$SILENT_PID" 2>/dev/null; wait "$SILENT_PID" 2>/dev/null'
     wait_until 5 test -S "$silent_socket" || { note "the silent sound server did not start"; stall_setups=(); }
