@@ -3,17 +3,26 @@
 Usage: tabulate.py RAW_FILE  (the table goes to standard output)
 
 The raw file holds one line a fact, its first word saying what it is:
-  about KEY VALUE...                      the run: date, cpu, cores, kernel, qt, idle-seconds,
-                                          clock-ticks, rounds, idle-rounds, cut-short, max-minutes
+  about KEY VALUE...                      the run: date, cpu, cores, kernel, qt, load, idle-seconds,
+                                          clock-ticks, rounds, latency-rounds, keys, stall-rounds,
+                                          idle-rounds, cut-short, max-minutes
   programs NAME...                        the start-up table's rows, in order
+  typed NAME...                           the latency table's rows, in order
   idlers NAME...                          the idle table's rows, in order
   note TEXT                               a line for the notes below the tables
   start PROGRAM ROUND MS RSS_KB PSS_KB PAINT_MS     one start (PAINT_MS -1: no paint seen)
   idle PROGRAM ROUND CPU_NS TICKS XSERVER_NS XSERVER_TICKS   one idle period
+  latency PROGRAM ROUND key DIGIT MS      a key press to the readout's repaint (none: not in 1 s)
+  latency PROGRAM ROUND click MS REL_MS   a click, from its press and from its release (negative:
+                                          repainted before the release; none: not in 1 s)
+  stall SETUP ROUND GAP_MS REPAINTS BOX_MS OPEN   the clock's longest gap across an alarm; BOX_MS
+                                          from the alarm to its box (-1: not within the period);
+                                          OPEN 1: the gap still ran when the period ended
   fail PROGRAM MODE ROUND WHAT...         a start that gave no window
   child PROGRAM ROUND PID...              processes a program started while measured
 """
 
+import math
 import statistics
 import sys
 from collections import Counter, defaultdict
@@ -22,11 +31,17 @@ from dataclasses import dataclass
 FLOOR = "bare-qt"
 PEER = "galculator"
 CLOCK = "xclock"
+SWIFT = "xcalc"
+MISSED_AFTER_MS = 1000  # keylat's wait for a repaint
+STALL_SETUPS = {
+    "no-sound": "no sound system",
+    "silent-server": "a PulseAudio socket that accepts and never answers",
+}
 FOOTNOTE = ("bare-qt: a Qt Widgets window with a label and 24 buttons (bench/floor). galculator "
             "runs with GDK_GL=disable (without it GTK loads Mesa's software GL under Xvfb). "
-            "First paint: the first drawing into the mapped window (X DAMAGE); for xcalc and "
-            "xclock that is the server drawing their background. Ratios are of medians from "
-            "this run.")
+            "Start-up is judged by the first paint: the first drawing into the mapped window "
+            "(X DAMAGE); for xcalc and xclock that is the server drawing their background. "
+            "Ratios are of medians from this run; p95 is the nearest-rank 95th percentile.")
 
 
 @dataclass
@@ -53,6 +68,10 @@ class Run:
         self.about = {}
         self.programs = []
         self.idlers = []
+        self.typed = []
+        # program → key|click|release → ms (inf: no repaint)
+        self.latencies = defaultdict(lambda: defaultdict(list))
+        self.stalls = defaultdict(list)  # set-up → (gap, repaints, box, open)
         self.notes = []
         self.starts = defaultdict(lambda: defaultdict(list))  # program → measure → values
         self.idles = defaultdict(lambda: defaultdict(list))
@@ -71,6 +90,19 @@ def read_raw(lines):
             run.programs = words
         elif kind == "idlers":
             run.idlers = words
+        elif kind == "typed":
+            run.typed = words
+        elif kind == "latency":
+            program, _round, stroke, *values = words
+            latency = run.latencies[program]
+            if stroke == "key":
+                latency["key"].append(missed_or(values[1]))
+            else:
+                latency["click"].append(missed_or(values[0]))
+                latency["release"].append(missed_or(values[1]))
+        elif kind == "stall" and len(words) == 6:
+            setup, _round, gap, repaints, box, open_ = words
+            run.stalls[setup].append((float(gap), int(repaints), float(box), open_ == "1"))
         elif kind == "note":
             run.notes.append(rest)
         elif kind == "start":
@@ -97,6 +129,20 @@ def read_raw(lines):
     return run
 
 
+def missed_or(text):
+    return math.inf if text == "none" else float(text)
+
+
+def percentile(values, share):
+    """The nearest-rank percentile: the smallest value at least `share` of them do not exceed."""
+    ordered = sorted(values)
+    return ordered[max(0, math.ceil(share * len(ordered)) - 1)]
+
+
+def ms_text(ms):
+    return f"> {MISSED_AFTER_MS}" if math.isinf(ms) else f"{ms:.1f}"
+
+
 def ratio(spreads, program, to):
     if program not in spreads or to not in spreads or spreads[to].median <= 0:
         return "—"
@@ -114,15 +160,77 @@ def start_table(run):
     paints = spreads_of(run.starts, "paint")
     rss = spreads_of(run.starts, "rss")
     pss = spreads_of(run.starts, "pss")
-    yield ("| Program | First window mapped, ms: median (min–max) | × bare Qt | × galculator "
-           "| First paint, ms | × bare Qt | RSS, MB: median (min–max) | × bare Qt "
+    # The first paint is what a user sees first: a program may map an empty window and load its
+    # fonts only afterwards. The map comes after it, for reference.
+    yield ("| Program | First paint, ms: median (min–max) | × bare Qt | × galculator "
+           "| First window mapped, ms | RSS, MB: median (min–max) | × bare Qt "
            "| × galculator | PSS, MB: median (min–max) |")
-    yield "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
+    yield "| --- | --- | --- | --- | --- | --- | --- | --- | --- |"
     for p in shown:
         paint = paints[p].text() if p in paints else "—"
-        yield (f"| {p} | {maps[p].text()} | {ratio(maps, p, FLOOR)} | {ratio(maps, p, PEER)} "
-               f"| {paint} | {ratio(paints, p, FLOOR)} | {rss[p].text()} | {ratio(rss, p, FLOOR)} "
+        yield (f"| {p} | {paint} | {ratio(paints, p, FLOOR)} | {ratio(paints, p, PEER)} "
+               f"| {maps[p].text()} | {rss[p].text()} | {ratio(rss, p, FLOOR)} "
                f"| {ratio(rss, p, PEER)} | {pss[p].text()} |")
+
+
+def latency_table(run):
+    shown = [program for program in run.typed if run.latencies[program]["key"]]
+    if not shown:
+        return
+    keys = {p: run.latencies[p]["key"] for p in shown}
+    swift = statistics.median(keys[SWIFT]) if SWIFT in keys else None
+    yield ""
+    yield ("From a key press (XTEST) to the readout's first repaint (DAMAGE rectangles inside the "
+           "readout), ms; digit keys, each held 50 ms. A click on the \"5\" button (held 50 ms) "
+           "for comparison, timed from its press and from its release:")
+    yield ""
+    yield ("| Program | keys | key: median | key: p95 | key: max | median − xcalc's "
+           "| clicks | click, from the press: median | p95 | from the release: median | p95 |")
+    yield "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
+    for p in shown:
+        key = keys[p]
+        median = statistics.median(key)
+        behind = "—"
+        if swift is not None and not math.isinf(median) and not math.isinf(swift):
+            behind = f"{median - swift:+.1f}"
+        click, release = run.latencies[p]["click"], run.latencies[p]["release"]
+        if click:
+            clicks = (f"| {len(click)} | {ms_text(statistics.median(click))} "
+                      f"| {ms_text(percentile(click, 0.95))} "
+                      f"| {ms_text(statistics.median(release))} "
+                      f"| {ms_text(percentile(release, 0.95))} |")
+        else:
+            clicks = "| 0 | — | — | — | — |"
+        missed = sum(math.isinf(ms) for ms in key)
+        count = f"{len(key)} ({missed} not repainted)" if missed else f"{len(key)}"
+        yield (f"| {p} | {count} | {ms_text(median)} | {ms_text(percentile(key, 0.95))} "
+               f"| {ms_text(max(key))} | {behind} {clicks}")
+
+
+def stall_table(run):
+    if not run.stalls:
+        return
+    yield ""
+    yield ("Horiva's alarm (set through its prompt, on a fake wall clock): the longest gap between "
+           "repaints of the time label from 2 s before the alarm to 6 s after (DAMAGE), and when "
+           "the alarm's box was mapped, ms after the alarm's second:")
+    yield ""
+    yield ("| Sound | alarms | longest gap, ms: median (min–max) | label repaints: median "
+           "| box mapped after, ms: median (min–max) |")
+    yield "| --- | --- | --- | --- | --- |"
+    for setup, rows in run.stalls.items():
+        gaps = Spread.of([gap for gap, *_ in rows])
+        gap_text = gaps.text()
+        if any(open_ for *_, open_ in rows):
+            gap_text += f" ({sum(open_ for *_, open_ in rows)} still standing at +6 s)"
+        boxes = [box for _, _, box, _ in rows if box >= 0]
+        late = len(rows) - len(boxes)
+        box_text = Spread.of(boxes).text() if boxes else "—"
+        if late:
+            box_text += f" ({late} not within 6 s)"
+        repaints = statistics.median([n for _, n, _, _ in rows])
+        yield (f"| {STALL_SETUPS.get(setup, setup)} | {len(rows)} | {gap_text} | {repaints:.0f} "
+               f"| {box_text} |")
 
 
 def idle_table(run):
@@ -138,37 +246,45 @@ def idle_table(run):
     yield ("Idle, CPU ms per minute (median (min–max)); the clock shows seconds (bare Qt: a label "
            "set by a 500 ms timer; xclock: `-update 1`):")
     yield ""
-    yield ("| Program | program | program, utime+stime | X server | together | × xclock (program) "
-           "| × xclock (together) |")
-    yield "| --- | --- | --- | --- | --- | --- | --- |"
+    yield ("| Program | program | program, utime+stime | X server | together "
+           "| × bare Qt (together) | × xclock (program) | × xclock (together) |")
+    yield "| --- | --- | --- | --- | --- | --- | --- | --- |"
     for p in shown:
         yield (f"| {p} | {program[p].text()} | {ticks[p].median:.0f} | {server[p].text()} "
-               f"| {together[p].median:.1f} | {ratio(program, p, CLOCK)} "
+               f"| {together[p].median:.1f} | {ratio(together, p, FLOOR)} "
+               f"| {ratio(program, p, CLOCK)} "
                f"| {ratio(together, p, CLOCK)} |")
 
 
 def notes(run):
     yield from run.notes
     if run.about.get("cut-short") == "1":
-        yield (f"Stopped after {run.about['max-minutes']} minutes: {run.about['rounds']} start-up "
-               f"and {run.about['idle-rounds']} idle rounds.")
+        yield (f"Stopped after {run.about['max-minutes']} minutes: {run.about['rounds']} start-up, "
+               f"{run.about.get('latency-rounds', '?')} latency, "
+               f"{run.about.get('stall-rounds', '?')} alarm and "
+               f"{run.about['idle-rounds']} idle rounds.")
     if run.fails:
         counted = sorted(Counter(run.fails).items())
-        yield (f"{len(run.fails)} start(s) failed: "
+        yield (f"{len(run.fails)} measurement(s) failed: "
                + ";".join(f"{count} {what}" for what, count in counted) + ".")
     yield from run.children
 
 
 def table(run):
     a = run.about
-    yield "## Start-up and footprint"
+    yield "## What a user feels: start-up, keys, the clock across an alarm, idle cost"
     yield ""
-    yield (f"{a['date']} · {a['cpu']}, {a['cores']} cores · {a['kernel']} · Qt {a['qt']} · "
-           "Xvfb 1280×1024×24, no window manager, no session bus, LANG=C.UTF-8 · "
-           f"{a['rounds']} rounds after a warm-up, round-robin; "
+    load = f" · load average at the end {a['load']}" if "load" in a else ""
+    yield (f"{a['date']} · {a['cpu']}, {a['cores']} cores{load} · {a['kernel']} · Qt {a['qt']} · "
+           "Xvfb 1280×1024×24, no window manager, one session bus (dbus-run-session), "
+           f"LANG=C.UTF-8 · {a['rounds']} start-up rounds after a warm-up, round-robin; "
+           f"latency: {a.get('latency-rounds', 0)} rounds × {a.get('keys', 0)} strokes; "
+           f"alarms: {a.get('stall-rounds', 0)} per sound set-up; "
            f"idle: {a['idle-rounds']} × {a['idle-seconds']} s")
     yield ""
     yield from start_table(run)
+    yield from latency_table(run)
+    yield from stall_table(run)
     yield from idle_table(run)
     yield ""
     yield FOOTNOTE
