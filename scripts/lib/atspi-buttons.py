@@ -33,12 +33,15 @@ def main(pid, title):
     for app in desktop:
         if app is None or app.get_process_id() != pid:
             continue
-        for window in app:
-            if (window is not None and window.getRole() in BOX_ROLES and window.name == title
-                    and window.getState().contains(pyatspi.STATE_SHOWING)):
-                for _, name in sorted(buttons_in(window, [])):
-                    print(name)
-                return
+        # The wizard's pages are dialogs too, titled like the boxes they open: the box is the
+        # newest such window, the last of the program's.
+        boxes = [window for window in app
+                 if window is not None and window.getRole() in BOX_ROLES and window.name == title
+                 and window.getState().contains(pyatspi.STATE_SHOWING)]
+        if boxes:
+            for _, name in sorted(buttons_in(boxes[-1], [])):
+                print(name)
+        return
 
 
 if __name__ == "__main__":

@@ -383,7 +383,7 @@ def page(app, forward, back_shown):
 
 
 def setup():
-    app = application("Instalación")
+    app = application("Instalacion")  # the program name, plain ASCII like its window class
 
     welcome = page(app, "Siguiente >", back_shown=False)
     check_reading_order(welcome, ["¡Bienvenido!", "Este programa de instalación instalará"])

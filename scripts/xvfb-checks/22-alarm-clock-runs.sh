@@ -87,7 +87,7 @@ minute=$(caption_of "$window")
 next_alarm=$(date -u -d "2026-12-13 $minute:00 2 minutes" +%H:%M)
 xdotool windowactivate "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored again"
-xdotool mousemove --window "$window" 128 $((height - 5)) click 1
+click_alarm_background "$window"
 prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "$next_alarm"
