@@ -108,11 +108,9 @@ void CalculatorWindow::buttonClicked(std::size_t index)
 
 void CalculatorWindow::showReadout()
 {
-    const bool changed = m_readout->value() != m_engine.readout();
-    m_readout->setValue(m_engine.readout());
     // Drawn now rather than at the event loop's next pass, so that what a key did is on the
     // screen before the next key is taken.
-    if (changed)
+    if (m_readout->setValue(m_engine.readout()))
         m_readout->repaint();
 }
 

@@ -8,11 +8,11 @@ ValueLabel::ValueLabel(const QString &accessibleName, QWidget *parent)
     setAccessibleName(accessibleName);
 }
 
-void ValueLabel::setValue(const QString &value)
+bool ValueLabel::setValue(const QString &value)
 {
     const QString previous = text();
     if (value == previous)
-        return;
+        return false;
     setText(value);
     // The events are made only for a listening reader: the clock's label changes every second.
     if (QAccessible::isActive()) {
@@ -22,4 +22,5 @@ void ValueLabel::setValue(const QString &value)
         QAccessible::updateAccessibility(&textChanged);
     }
     emit valueChanged(value);
+    return true;
 }

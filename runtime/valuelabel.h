@@ -14,8 +14,9 @@ public:
     explicit ValueLabel(const QString &accessibleName, QWidget *parent = nullptr);
 
     QString value() const { return text(); }
-    // Shows value and, where it differs from the value shown, tells readers and valueChanged.
-    void setValue(const QString &value);
+    // Shows value and, where it differs from the value shown, tells readers and valueChanged;
+    // returns whether it differed.
+    bool setValue(const QString &value);
 
 signals:
     void valueChanged(const QString &value);

@@ -1,5 +1,7 @@
 #include "qtservices.h"
 
+#include "environmentguard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
@@ -123,15 +125,7 @@ void TestQtServices::failedStartIsReturnedNotShown()
 #ifdef Q_OS_UNIX
     QTemporaryDir emptyPrefix;
     QVERIFY(emptyPrefix.isValid());
-    const QByteArray previous = qgetenv("WINEPREFIX");
-    const bool wasSet = qEnvironmentVariableIsSet("WINEPREFIX");
-    qputenv("WINEPREFIX", QFile::encodeName(emptyPrefix.path()));
-    const auto restore = qScopeGuard([&] {
-        if (wasSet)
-            qputenv("WINEPREFIX", previous);
-        else
-            qunsetenv("WINEPREFIX");
-    });
+    const EnvironmentGuard prefix("WINEPREFIX", QFile::encodeName(emptyPrefix.path()));
 
     bool boxOpened = false;
     QTimer::singleShot(0, qApp, [&boxOpened] {

@@ -1,8 +1,13 @@
 # shellcheck shell=bash
-# The desktop's accessibility bus (AT-SPI), started in the session bus a check runs in. Source it
-# after scripts/lib/xvfb.sh (which brings fail, on_exit and wait_until); the bus is up and ends
-# with the script. A check gets a session bus of its own by re-running itself in one:
-#   [ "${2:-}" = in-session ] || exec dbus-run-session -- bash "$0" "$build" in-session
+# The desktop's accessibility bus (AT-SPI), in a session bus of the check's own. Source it after
+# scripts/lib/xvfb.sh (which brings fail, on_exit and wait_until), before the check starts
+# anything: the first time through, the check runs again from the start inside dbus-run-session,
+# with the same arguments. Then the bus is up, and it ends with the script.
+
+if [ -z "${VORDA_CHECK_IN_SESSION:-}" ]; then
+    export VORDA_CHECK_IN_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 
 _a11y_launcher=
 for _candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do

@@ -11,10 +11,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 
-if [ "${2:-}" != in-session ]; then
-    exec dbus-run-session -- bash "$0" "$build" in-session
-fi
-
 source scripts/lib/xvfb.sh
 
 check_name="alarm sound"
