@@ -80,7 +80,7 @@ void AlarmLogic::Tick()
 {
     // The clock is read once per tick: a tick takes microseconds, so a second reading could
     // differ only when a second ends inside the tick, which is the same as the tick having come a
-    // moment earlier. Each reading costs a look at the time zone file, twice a second all day.
+    // moment earlier.
     const DateTimeValue now = m_services.CurrentTime();
 
     // Nothing to do until the shown second changes; this also keeps the label from repainting.

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTime>
 
 #include <algorithm>
 
@@ -125,10 +124,4 @@ void QtServices::EndProgram()
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
-}
-
-DateTimeValue QtServices::CurrentTime()
-{
-    const QTime now = QTime::currentTime();
-    return DateTimeValue::fromTimeOfDay(now.hour(), now.minute(), now.second());
 }

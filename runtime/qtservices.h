@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localclock.h"
 #include "services.h"
 
 // The desktop's own services: Qt's message and input boxes, processes, the clock and the bell.
@@ -16,5 +17,8 @@ public:
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
     void WaitForBeeps() override; // qtsound.cpp
-    DateTimeValue CurrentTime() override;
+    DateTimeValue CurrentTime() override { return m_clock.now(); }
+
+private:
+    LocalClock m_clock;
 };

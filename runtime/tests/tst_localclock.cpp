@@ -1,0 +1,124 @@
+#include "environmentguard.h"
+#include "localclock.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// The fake system: a second that the test moves, and a count of the local-time look-ups.
+qint64 fakeSecond = 0;
+int lookUps = 0;
+
+qint64 readFakeSecond()
+{
+    return fakeSecond;
+}
+
+// Local time three hours ahead of the system's, so a result shows which second it came from.
+DateTimeValue lookUpFakeLocalTime(qint64 systemSecond)
+{
+    ++lookUps;
+    return DateTimeValue::fromSeconds((systemSecond + 3 * 3600) % DateTimeValue::SecondsPerDay);
+}
+
+DateTimeValue timeOfDay(const QTime &time)
+{
+    return DateTimeValue::fromTimeOfDay(time.hour(), time.minute(), time.second());
+}
+
+// Waits for the start of the system's next second, so that two readings fall inside one second.
+void waitForNextSecond()
+{
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() == start)
+        QThread::msleep(5);
+}
+
+} // namespace
+
+class TestLocalClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksUpOncePerSystemSecond_data();
+    void looksUpOncePerSystemSecond();
+    void followsTheSystemClock();
+    void followsAChangedTimeZoneWithinASecond();
+};
+
+void TestLocalClock::looksUpOncePerSystemSecond_data()
+{
+    QTest::addColumn<QList<qint64>>("seconds"); // the system second at each reading, in turn
+    QTest::addColumn<int>("expectedLookUps");
+
+    QTest::newRow("ticks inside one second") << QList<qint64> { 100, 100, 100 } << 1;
+    QTest::newRow("each second once") << QList<qint64> { 100, 100, 101, 101, 102 } << 3;
+    // A clock set back must not keep the later time: any other second is looked up again.
+    QTest::newRow("clock set back") << QList<qint64> { 500, 500, 200, 200 } << 2;
+    QTest::newRow("clock set back and forth") << QList<qint64> { 500, 200, 500 } << 3;
+    QTest::newRow("second zero first") << QList<qint64> { 0, 0, 1 } << 2;
+}
+
+void TestLocalClock::looksUpOncePerSystemSecond()
+{
+    QFETCH(QList<qint64>, seconds);
+    QFETCH(int, expectedLookUps);
+
+    lookUps = 0;
+    LocalClock clock(readFakeSecond, lookUpFakeLocalTime);
+    for (const qint64 second : seconds) {
+        fakeSecond = second;
+        QCOMPARE(clock.now().totalSeconds(), second + 3 * 3600);
+    }
+    QCOMPARE(lookUps, expectedLookUps);
+}
+
+void TestLocalClock::followsTheSystemClock()
+{
+    LocalClock clock;
+    for (int reading = 0; reading < 3; ++reading) {
+        const DateTimeValue before = timeOfDay(QTime::currentTime());
+        const DateTimeValue now = clock.now();
+        const DateTimeValue after = timeOfDay(QTime::currentTime());
+        // Across midnight the day count of a time of day starts again at zero.
+        if (after < before)
+            continue;
+        QVERIFY2(before <= now && now <= after,
+            qPrintable(QStringLiteral("%1 not within %2..%3")
+                           .arg(now.totalSeconds())
+                           .arg(before.totalSeconds())
+                           .arg(after.totalSeconds())));
+        QThread::msleep(400);
+    }
+}
+
+void TestLocalClock::followsAChangedTimeZoneWithinASecond()
+{
+    // POSIX zone rules, so no time zone data need be installed: 3 h behind UTC, then 2 h ahead.
+    EnvironmentGuard zone("TZ", "ABC3");
+    LocalClock clock;
+    waitForNextSecond();
+    const qint64 systemSecond = QDateTime::currentSecsSinceEpoch();
+    const DateTimeValue west = clock.now();
+
+    qputenv("TZ", "DEF-2");
+    // Within the same second the reading may still be the one already made...
+    if (QDateTime::currentSecsSinceEpoch() == systemSecond)
+        QCOMPARE(clock.now(), west);
+    // ...but by the next second the new zone shows: five hours later than the first reading.
+    QElapsedTimer waited;
+    waited.start();
+    waitForNextSecond();
+    const qint64 passed = QDateTime::currentSecsSinceEpoch() - systemSecond;
+    const qint64 expected
+        = (west.totalSeconds() + 5 * 3600 + passed) % DateTimeValue::SecondsPerDay;
+    QCOMPARE(clock.now().totalSeconds(), expected);
+    QVERIFY(waited.elapsed() < 1500);
+}
+
+QTEST_GUILESS_MAIN(TestLocalClock)
+#include "tst_localclock.moc"
