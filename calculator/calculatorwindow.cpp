@@ -108,10 +108,9 @@ void CalculatorWindow::buttonClicked(std::size_t index)
 
 void CalculatorWindow::showReadout()
 {
-    // Drawn now rather than at the event loop's next pass, so that what a key did is on the
-    // screen before the next key is taken.
-    if (m_readout->setValue(m_engine.readout()))
-        m_readout->repaint();
+    // The readout draws a new value at once, so what a key did is on the screen before the next
+    // key is taken.
+    m_readout->setValue(m_engine.readout());
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)

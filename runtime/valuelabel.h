@@ -14,10 +14,13 @@ public:
     explicit ValueLabel(const QString &accessibleName, QWidget *parent = nullptr);
 
     QString value() const { return text(); }
-    // Shows value and, where it differs from the value shown, tells readers and valueChanged;
-    // returns whether it differed.
+    // Shows value and, where it differs from the value shown, draws it at once, tells readers
+    // and valueChanged; returns whether it differed.
     bool setValue(const QString &value);
 
 signals:
     void valueChanged(const QString &value);
+
+private:
+    void drawNow(const QString &value);
 };
