@@ -1,7 +1,8 @@
 #include "localclock.h"
 
+#include "timetexts.h"
+
 #include <QDateTime>
-#include <QTime>
 
 namespace {
 
@@ -12,8 +13,7 @@ qint64 systemSecond()
 
 DateTimeValue localTimeOfDay(qint64 systemSecond)
 {
-    const QTime time = QDateTime::fromSecsSinceEpoch(systemSecond).time();
-    return DateTimeValue::fromTimeOfDay(time.hour(), time.minute(), time.second());
+    return TimeOfDayValue(QDateTime::fromSecsSinceEpoch(systemSecond).time());
 }
 
 } // namespace
@@ -28,10 +28,9 @@ DateTimeValue LocalClock::now()
 {
     // The local time is made from the very second that was read, so the two always agree.
     const qint64 second = m_readSystemSecond();
-    if (!m_haveReading || second != m_systemSecond) {
+    if (m_systemSecond != second) {
         m_localTime = m_readLocalTime(second);
         m_systemSecond = second;
-        m_haveReading = true;
     }
     return m_localTime;
 }

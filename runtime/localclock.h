@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 // The wall clock's time of day, cheap enough for a clock that asks twice a second all day long.
 // Turning the system's time into local time looks the time zone up again each time (on glibc a
 // stat of /etc/localtime); that look-up is made once per system second, and the time of day of
@@ -24,7 +26,6 @@ public:
 private:
     SystemSecondReader m_readSystemSecond;
     LocalTimeReader m_readLocalTime;
-    bool m_haveReading = false;
-    qint64 m_systemSecond = 0;
+    std::optional<qint64> m_systemSecond; // the second last read
     DateTimeValue m_localTime;
 };

@@ -1,4 +1,5 @@
 #include "alarmform.h"
+#include "eventcounter.h"
 #include "fontdialog.h"
 #include "localeguard.h"
 #include "recordingservices.h"
@@ -50,24 +51,6 @@ struct LabelLook
         , strikeOut(label->font().strikeOut())
     {
     }
-};
-
-// Counts the paint events each watched widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int count(QObject *widget) const { return m_paints.value(widget); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_paints[watched];
-        return false;
-    }
-
-private:
-    QHash<QObject *, int> m_paints;
 };
 
 // A point on the window's background, right of and below the time label: the label covers
@@ -297,11 +280,10 @@ void TestAlarmForm::tickRepaintsOnlyTheLabel()
     QTRY_COMPARE(label->text(), QStringLiteral("7:05:09"));
     QTest::qWait(50);
 
-    PaintCounter paints;
+    EventCounter paints(QEvent::Paint, label);
     const QList<QWidget *> others = { &form, form.menuBar(), form.centralWidget() };
     for (QWidget *widget : others)
-        widget->installEventFilter(&paints);
-    label->installEventFilter(&paints);
+        paints.watch(widget);
     services.setCurrentTime(*TextToTime(next));
     form.Timer1_Timer();
     QCOMPARE(label->text(), next);

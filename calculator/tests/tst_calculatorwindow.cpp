@@ -2,6 +2,7 @@
 
 #include "calculatorbuttons.h"
 #include "calculatorkeys.h"
+#include "eventcounter.h"
 #include "fontfallbacks.h"
 #include "localeguard.h"
 #include "recordingservices.h"
@@ -61,23 +62,6 @@ QString readoutText(const CalculatorWindow &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("Readout"))->text();
 }
-
-// Counts the paints of a widget, to tell whether it was drawn before control went back to the
-// event loop.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The names of the buttons drawn pressed.
 QStringList buttonsDown(const CalculatorWindow &window)
@@ -430,7 +414,7 @@ void TestCalculatorWindow::keysActAtOnce()
         clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
     auto *readout = calculator.window.findChild<QLabel *>(QStringLiteral("Readout"));
     QVERIFY(readout);
-    PaintCounter readoutPaints(readout);
+    EventCounter readoutPaints(QEvent::Paint, readout);
     const QString before = readout->text();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -441,7 +425,7 @@ void TestCalculatorWindow::keysActAtOnce()
         QVERIFY(pressKey(twin, key));
     QCOMPARE(readout->text(), twin.readout());
     if (readout->text() != before)
-        QVERIFY2(readoutPaints.paints > 0, "the readout was not drawn at once");
+        QVERIFY2(readoutPaints.count(readout) > 0, "the readout was not drawn at once");
     QCOMPARE(
         buttonsDown(calculator.window), pressed.isEmpty() ? QStringList() : QStringList(pressed));
 

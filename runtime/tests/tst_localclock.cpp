@@ -1,5 +1,6 @@
 #include "environmentguard.h"
 #include "localclock.h"
+#include "timetexts.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -22,11 +23,6 @@ DateTimeValue lookUpFakeLocalTime(qint64 systemSecond)
 {
     ++lookUps;
     return DateTimeValue::fromSeconds((systemSecond + 3 * 3600) % DateTimeValue::SecondsPerDay);
-}
-
-DateTimeValue timeOfDay(const QTime &time)
-{
-    return DateTimeValue::fromTimeOfDay(time.hour(), time.minute(), time.second());
 }
 
 // Waits for the start of the system's next second, so that two readings fall inside one second.
@@ -81,9 +77,9 @@ void TestLocalClock::followsTheSystemClock()
 {
     LocalClock clock;
     for (int reading = 0; reading < 3; ++reading) {
-        const DateTimeValue before = timeOfDay(QTime::currentTime());
+        const DateTimeValue before = TimeOfDayValue(QTime::currentTime());
         const DateTimeValue now = clock.now();
-        const DateTimeValue after = timeOfDay(QTime::currentTime());
+        const DateTimeValue after = TimeOfDayValue(QTime::currentTime());
         // Across midnight the day count of a time of day starts again at zero.
         if (after < before)
             continue;

@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "valuelabel.h"
 
 #include <QScreen>
@@ -6,29 +7,6 @@
 #include <QWidget>
 
 namespace {
-
-// Counts the events of one type that an object gets.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject *object, QEvent::Type type)
-        : m_type(type)
-    {
-        object->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
 
 // A window holding one value label, as the clock and the calculator hold theirs.
 struct LabelWindow
@@ -99,27 +77,27 @@ void TestValueLabel::drawsANewValueAtOnceAndOnce()
     LabelWindow shown(before);
     QVERIFY(shown.showAndWait());
     QTRY_COMPARE(shown.onScreen(), shownBefore.onScreen());
-    EventCounter paints(shown.label, QEvent::Paint);
+    EventCounter paints(QEvent::Paint, shown.label);
 
     QVERIFY(shown.label->setValue(after));
     // Drawn before control returns to the event loop...
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.count(shown.label), 1);
     QCOMPARE(shown.onScreen(), shownAfter.onScreen());
     // ...with no repaint left for its next passes to wake up for.
-    EventCounter repaintRequests(&shown.window, QEvent::UpdateRequest);
+    EventCounter repaintRequests(QEvent::UpdateRequest, &shown.window);
     QTest::qWait(50);
-    QCOMPARE(paints.count, 1);
-    QCOMPARE(repaintRequests.count, 0);
+    QCOMPARE(paints.count(shown.label), 1);
+    QCOMPARE(repaintRequests.count(&shown.window), 0);
 }
 
 void TestValueLabel::drawsNothingForTheSameValue()
 {
     LabelWindow shown(QStringLiteral("8:03:59"));
     QVERIFY(shown.showAndWait());
-    EventCounter paints(shown.label, QEvent::Paint);
+    EventCounter paints(QEvent::Paint, shown.label);
     QVERIFY(!shown.label->setValue(QStringLiteral("8:03:59")));
     QTest::qWait(50);
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(paints.count(shown.label), 0);
 }
 
 void TestValueLabel::showsAValueSetWhileItCouldNotBeDrawn()
