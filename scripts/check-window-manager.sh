@@ -111,6 +111,21 @@ frame_at() {
     eval "$(xwindow geometry "$1")"
     [ "$FRAME_X,$FRAME_Y" = "$2,$3" ]
 }
+# Minimises window $1, as its minimise button does, noting where its frame stood.
+minimise() {
+    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
+    eval "$(xwindow geometry "$1")"
+    minimised_from="$FRAME_X $FRAME_Y"
+    xwindow minimise "$1"
+}
+# Restores window $1, as a taskbar click does, and waits until its frame is back where it stood:
+# openbox animates a restore, and a click aimed at the window while its frame moves misses it.
+restore() {
+    xwindow restore "$1"
+    # shellcheck disable=SC2086
+    wait_until 20 frame_at "$1" $minimised_from \
+        || fail "window $1 was restored away from where it stood ($minimised_from)"
+}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Makes window $1 the active one, as a click on it would, and waits until it is.
 activate() {
@@ -282,13 +297,13 @@ answer_box "$box" Return
 
 # Minimised: the short time in the caption at once, the next minute when the clock gets there;
 # restored: "Horiva".
-xwindow minimise "$window"
+minimise "$window"
 expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised"
 expect_prop "$window" net_wm_state '_NET_WM_STATE_HIDDEN' "minimised Horiva is not hidden"
 expect_prop "$window" title '^12:59$' "the minimised caption does not show the time"
 set_clock 13:00:05
 expect_prop "$window" title '^13:00$' "the minimised caption does not follow the minute"
-xwindow restore "$window"
+restore "$window"
 expect_prop "$window" wm_state '^Normal$' "Horiva was not restored"
 expect_prop "$window" title '^Horiva$' "the restored caption is not Horiva"
 
@@ -299,7 +314,7 @@ activate "$prompt"
 xdotool type --delay 50 "13:01"
 xdotool key Return
 wait_until 20 is_closed "$prompt" || fail "the prompt did not close on Return"
-xwindow minimise "$window"
+minimise "$window"
 expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised a second time"
 expect_prop "$window" title '^13:00$' "the minimised caption does not show the time"
 set_clock 13:01:00
@@ -320,7 +335,7 @@ wait_until 20 is_urgent "$window" || complain "Horiva is not marked urgent while
     "(WM_HINTS urgency '$(prop "$window" urgent)', _NET_WM_STATE '$(prop "$window" net_wm_state)')"
 answer_box "$box" Return
 
-xwindow restore "$window"
+restore "$window"
 expect_prop "$window" wm_state '^Normal$' "Horiva was not restored after its alarm"
 click_close_button "$window"
 expect_ended "$horiva" "Horiva, closed by its frame's close button,"
