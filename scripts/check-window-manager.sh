@@ -111,20 +111,15 @@ frame_at() {
     eval "$(xwindow geometry "$1")"
     [ "$FRAME_X,$FRAME_Y" = "$2,$3" ]
 }
-# Minimises window $1, as its minimise button does, noting where its frame stood.
+# Minimises window $1, as its minimise button does, noting where it stood.
 minimise() {
-    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
-    eval "$(xwindow geometry "$1")"
-    minimised_from="$FRAME_X $FRAME_Y"
+    minimised_from=$(window_place "$1")
     xwindow minimise "$1"
 }
-# Restores window $1, as a taskbar click does, and waits until its frame is back where it stood:
-# openbox animates a restore, and a click aimed at the window while its frame moves misses it.
+# Restores window $1, as a taskbar click does, and waits until it is back where it stood.
 restore() {
     xwindow restore "$1"
-    # shellcheck disable=SC2086
-    wait_until 20 frame_at "$1" $minimised_from \
-        || fail "window $1 was restored away from where it stood ($minimised_from)"
+    wait_back_in_place "$1" "$minimised_from" || fail "window $1 was restored elsewhere"
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Makes window $1 the active one, as a click on it would, and waits until it is.

@@ -21,10 +21,6 @@ caption_of() {
 }
 caption_is() { [ "$(caption_of "$1")" = "$2" ]; }
 is_minimised() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
-# The window's top left corner on the screen. Openbox animates a restore: the frame moves for a
-# moment after the window is back, and a click aimed at it then misses.
-place_of() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
-is_placed_at() { [ "$(place_of "$1")" = "$2" ]; }
 asks_attention() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
 # The alarm's box, shown or not (minimising a window can hide the boxes it owns).
 alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
@@ -48,7 +44,7 @@ xdotool type --delay 50 "13:00"
 xdotool key Return
 wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "the prompt stayed open"
 
-place=$(place_of "$window")
+place=$(window_place "$window")
 xdotool windowminimize "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised"
 box_is_open && fail "the alarm came before the window was minimised: the clock ran too far"
@@ -92,7 +88,7 @@ minute=$(caption_of "$window")
 next_alarm=$(date -u -d "2026-12-13 $minute:00 2 minutes" +%H:%M)
 xdotool windowactivate "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored again"
-wait_until 10 is_placed_at "$window" "$place" || fail "the window came back at $(place_of "$window"), not at $place"
+wait_back_in_place "$window" "$place" || fail "the window was restored elsewhere"
 click_alarm_background "$window"
 prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
 xdotool windowfocus --sync "$prompt"
