@@ -1,6 +1,6 @@
 #include "alarmlogic.h"
 
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 AlarmSlot AlarmSlot::fromText(const QString &text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datetimevalue.h"
+#include "texts/datetimevalue.h"
 #include "services.h"
 
 #include <QString>

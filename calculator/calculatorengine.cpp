@@ -1,6 +1,6 @@
 #include "calculatorengine.h"
 
-#include "numbertexts.h"
+#include "texts/numbertexts.h"
 #include "services.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "calculatorbuttons.h"
 #include "calculatorkeys.h"
-#include "numbertexts.h"
+#include "texts/numbertexts.h"
 #include "readoutlabel.h"
 #include "resultannouncer.h"
 #include "services.h"

@@ -1,6 +1,6 @@
 #include "valueslot.h"
 
-#include "numbertexts.h"
+#include "texts/numbertexts.h"
 
 ValueSlot ValueSlot::fromText(const QString &text)
 {

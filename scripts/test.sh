@@ -53,7 +53,7 @@ step "tests under sanitizers" ctest --test-dir build-sanitize --output-on-failur
 fuzz_typed_times() {
     mkdir -p build-sanitize/corpus
     if build-sanitize/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
-        build-sanitize/corpus runtime/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
+        build-sanitize/corpus runtime/texts/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
         tail -n 1 build-sanitize/fuzz.log
     else
         tail -n 60 build-sanitize/fuzz.log

@@ -3,7 +3,7 @@
 #include "fontdialog.h"
 #include "localeguard.h"
 #include "recordingservices.h"
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 #include <QAction>
 #include <QApplication>

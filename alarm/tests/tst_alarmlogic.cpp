@@ -1,6 +1,6 @@
 #include "alarmscript.h"
 #include "localeguard.h"
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 #include <QTest>
 

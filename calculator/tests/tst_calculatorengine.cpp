@@ -1,7 +1,7 @@
 #include "calculatorengine.h"
 #include "calculatorkeys.h"
 #include "localeguard.h"
-#include "numbertexts.h"
+#include "texts/numbertexts.h"
 #include "recordingservices.h"
 
 #include <QRandomGenerator>

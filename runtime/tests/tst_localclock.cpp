@@ -1,6 +1,6 @@
 #include "environmentguard.h"
 #include "localclock.h"
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

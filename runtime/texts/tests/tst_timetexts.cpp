@@ -1,4 +1,4 @@
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 #include <QRandomGenerator>
 #include <QTest>

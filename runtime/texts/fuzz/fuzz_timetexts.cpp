@@ -1,6 +1,6 @@
 // Fuzzes what a user can type into the alarm prompt. For every text: no crash, IsTimeText and
 // TextToTime agree, and an accepted text's value is written and read back unchanged.
-#include "timetexts.h"
+#include "texts/timetexts.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "localeguard.h"
-#include "numbertexts.h"
+#include "texts/numbertexts.h"
 
 #include <QRandomGenerator>
 #include <QTest>

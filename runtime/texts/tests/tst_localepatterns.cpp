@@ -1,4 +1,4 @@
-#include "localepatterns.h"
+#include "texts/localepatterns.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "typedtime.h"
 
-#include "localepatterns.h"
+#include "texts/localepatterns.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "timetexts.h"
 
-#include "localepatterns.h"
-#include "typedtime.h"
+#include "texts/localepatterns.h"
+#include "texts/typedtime.h"
 
 #include <algorithm>
 
