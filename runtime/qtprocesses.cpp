@@ -1,15 +1,15 @@
 #include "qtservices.h"
 
 #ifdef Q_OS_WIN
-#include "windowscommandline.h"
+#include "commands/windowscommandline.h"
 
 #include <QFile>
 #include <QProcess>
 #include <qt_windows.h>
 #include <string>
 #else
-#include "commandplan.h"
-#include "detachedstart.h"
+#include "commands/commandplan.h"
+#include "commands/detachedstart.h"
 #endif
 
 #ifdef Q_OS_WIN

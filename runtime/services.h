@@ -1,7 +1,7 @@
 #pragma once
 
 #include "texts/datetimevalue.h"
-#include "programfailures.h"
+#include "commands/programfailures.h"
 
 #include <QString>
 

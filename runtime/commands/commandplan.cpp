@@ -1,7 +1,7 @@
 #include "commandplan.h"
 
-#include "pathbytes.h"
-#include "windowscommandline.h"
+#include "commands/pathbytes.h"
+#include "commands/windowscommandline.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "detachedstart.h"
+#include "commands/detachedstart.h"
 #include "scratchfiles.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drivepaths.h"
-#include "programfailures.h"
+#include "commands/drivepaths.h"
+#include "commands/programfailures.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commandplan.h"
-#include "programfailures.h"
+#include "commands/commandplan.h"
+#include "commands/programfailures.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "commandplan.h"
-#include "drivepaths.h"
-#include "programfailures.h"
-#include "windowscommandline.h"
+#include "commands/commandplan.h"
+#include "commands/drivepaths.h"
+#include "commands/programfailures.h"
+#include "commands/windowscommandline.h"
 #include "environmentguard.h"
 #include "scratchfiles.h"
 

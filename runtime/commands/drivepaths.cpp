@@ -1,6 +1,6 @@
 #include "drivepaths.h"
 
-#include "pathbytes.h"
+#include "commands/pathbytes.h"
 
 #include <QDir>
 #include <QFile>
