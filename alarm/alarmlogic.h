@@ -1,7 +1,7 @@
 #pragma once
 
 #include "texts/datetimevalue.h"
-#include "services.h"
+#include "services/services.h"
 
 #include <QString>
 

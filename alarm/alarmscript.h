@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarmlogic.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 // message boxes it showed and then the readout text.
 #include "calculatorengine.h"
 #include "calculatorkeys.h"
-#include "driverarguments.h"
-#include "recordingservices.h"
+#include "services/driverarguments.h"
+#include "services/recordingservices.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #include "calculatorengine.h"
 
 #include "texts/numbertexts.h"
-#include "services.h"
+#include "services/services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "texts/numbertexts.h"
 #include "readoutlabel.h"
 #include "resultannouncer.h"
-#include "services.h"
+#include "services/services.h"
 #include "twips.h"
 #include "valuelabel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtservices.h"
+#include "services/qtservices.h"
 #include "startupenvironment.h"
 
 #include <QApplication>

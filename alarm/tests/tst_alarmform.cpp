@@ -2,7 +2,7 @@
 #include "eventcounter.h"
 #include "fontdialog.h"
 #include "localeguard.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 #include "texts/timetexts.h"
 
 #include <QAction>

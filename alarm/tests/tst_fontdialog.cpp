@@ -1,7 +1,7 @@
 #include "alarmform.h"
 #include "fontdialog.h"
 #include "localeguard.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 
 #include <QAction>
 #include <QApplication>

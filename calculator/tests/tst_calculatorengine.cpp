@@ -2,7 +2,7 @@
 #include "calculatorkeys.h"
 #include "localeguard.h"
 #include "texts/numbertexts.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "eventcounter.h"
 #include "fontfallbacks.h"
 #include "localeguard.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 
 #include <QApplication>
 #include <QClipboard>

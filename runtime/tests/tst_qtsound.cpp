@@ -1,5 +1,5 @@
 #include "beepqueue.h"
-#include "qtservices.h"
+#include "services/qtservices.h"
 #include "themebell.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "localeguard.h"
-#include "qtservices.h"
+#include "services/qtservices.h"
 #include "qttranslations.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fontfallbacks.h"
 #include "qtpagewindows.h"
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 #include "wizard.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "recordingservices.h"
+#include "services/recordingservices.h"
 #include "wizard.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "qtservices.h"
+#include "services/qtservices.h"
 
 #ifdef Q_OS_WIN
 #include "commands/windowscommandline.h"

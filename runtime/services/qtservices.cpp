@@ -1,6 +1,6 @@
 #include "qtservices.h"
 
-#include "boxplacement.h"
+#include "services/boxplacement.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "boxplacement.h"
+#include "services/boxplacement.h"
 
 #include <QtTest>
 

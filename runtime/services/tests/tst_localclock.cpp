@@ -1,5 +1,5 @@
 #include "environmentguard.h"
-#include "localclock.h"
+#include "services/localclock.h"
 #include "texts/timetexts.h"
 
 #include <QDateTime>

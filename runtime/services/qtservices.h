@@ -1,7 +1,7 @@
 #pragma once
 
-#include "localclock.h"
-#include "services.h"
+#include "services/localclock.h"
+#include "services/services.h"
 
 // The desktop's own services: Qt's message and input boxes, processes, the clock and the bell.
 // main() creates the one instance of a program; everything else sees it as Services.

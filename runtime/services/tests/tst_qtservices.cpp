@@ -1,4 +1,4 @@
-#include "qtservices.h"
+#include "services/qtservices.h"
 
 #include "environmentguard.h"
 
