@@ -1,4 +1,4 @@
-#include "beepqueue.h"
+#include "sound/beepqueue.h"
 #include "services/qtservices.h"
 
 #include <QApplication>
@@ -6,7 +6,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include "themebell.h"
+#include "sound/themebell.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beepqueue.h"
+#include "sound/beepqueue.h"
 
 #include <QByteArray>
 

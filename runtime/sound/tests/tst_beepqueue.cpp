@@ -1,4 +1,4 @@
-#include "beepqueue.h"
+#include "sound/beepqueue.h"
 
 #include <QElapsedTimer>
 #include <QTest>

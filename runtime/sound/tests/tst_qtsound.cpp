@@ -1,6 +1,6 @@
-#include "beepqueue.h"
+#include "sound/beepqueue.h"
 #include "services/qtservices.h"
-#include "themebell.h"
+#include "sound/themebell.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
