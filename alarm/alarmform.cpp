@@ -1,9 +1,9 @@
 #include "alarmform.h"
 
 #include "fontdialog.h"
-#include "pressablearea.h"
-#include "twips.h"
-#include "valuelabel.h"
+#include "widgets/pressablearea.h"
+#include "widgets/twips.h"
+#include "widgets/valuelabel.h"
 
 #include <QCloseEvent>
 #include <QApplication>

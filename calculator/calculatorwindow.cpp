@@ -4,10 +4,10 @@
 #include "calculatorkeys.h"
 #include "texts/numbertexts.h"
 #include "readoutlabel.h"
-#include "resultannouncer.h"
+#include "widgets/resultannouncer.h"
 #include "services/services.h"
-#include "twips.h"
-#include "valuelabel.h"
+#include "widgets/twips.h"
+#include "widgets/valuelabel.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valuelabel.h"
+#include "widgets/valuelabel.h"
 
 // The calculator's readout: a one-line value label ("Resultado" to screen readers) whose text
 // never runs over its frame: a text wider than the inside of the frame is cut at the edge it is

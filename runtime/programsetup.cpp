@@ -1,6 +1,6 @@
 #include "programsetup.h"
 
-#include "accessibility.h"
+#include "widgets/accessibility.h"
 #include "fontfallbacks.h"
 #include "qttranslations.h"
 #include "windowicon.h"

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "twips.h"
+#include "widgets/twips.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "twips.h"
+#include "widgets/twips.h"
 
 #include <QPushButton>
 

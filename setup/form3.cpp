@@ -1,6 +1,6 @@
 #include "form3.h"
 
-#include "twips.h"
+#include "widgets/twips.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "wizardpage.h"
 
 #include "returnpressesbutton.h"
-#include "twips.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "describedwindow.h"
+#include "widgets/describedwindow.h"
 #include "wizard.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
 #include "accessibility.h"
 
-#include "describedwindow.h"
-#include "pressablearea.h"
-#include "resultannouncer.h"
-#include "valuelabel.h"
+#include "widgets/describedwindow.h"
+#include "widgets/pressablearea.h"
+#include "widgets/resultannouncer.h"
+#include "widgets/valuelabel.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

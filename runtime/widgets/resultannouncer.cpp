@@ -1,6 +1,6 @@
 #include "resultannouncer.h"
 
-#include "valuelabel.h"
+#include "widgets/valuelabel.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
 #include "pressablearea.h"
 
-#include "valuelabel.h"
+#include "widgets/valuelabel.h"
 
 #include <QMouseEvent>
 

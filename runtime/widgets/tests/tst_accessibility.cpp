@@ -1,8 +1,8 @@
-#include "accessibility.h"
-#include "describedwindow.h"
-#include "pressablearea.h"
-#include "resultannouncer.h"
-#include "valuelabel.h"
+#include "widgets/accessibility.h"
+#include "widgets/describedwindow.h"
+#include "widgets/pressablearea.h"
+#include "widgets/resultannouncer.h"
+#include "widgets/valuelabel.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "eventcounter.h"
-#include "valuelabel.h"
+#include "widgets/valuelabel.h"
 
 #include <QScreen>
 #include <QTest>
