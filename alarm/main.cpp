@@ -1,6 +1,6 @@
 #include "alarmform.h"
 #include "menubarstyle.h"
-#include "programsetup.h"
+#include "startup/programstart.h"
 
 #include <memory>
 

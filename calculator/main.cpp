@@ -1,5 +1,5 @@
 #include "calculatorwindow.h"
-#include "programsetup.h"
+#include "startup/programstart.h"
 
 #include <memory>
 

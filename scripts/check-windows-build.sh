@@ -17,7 +17,7 @@ mapfile -t definitions < <(grep -v -x -e -DNDEBUG -e -DQT_NO_DEBUG <<<"$common")
 definitions+=(-DUNICODE -D_UNICODE)
 
 status=0
-for source in runtime/*.cpp calculator/*.cpp alarm/*.cpp setup/*.cpp; do
+for source in runtime/*/*.cpp calculator/*.cpp alarm/*.cpp setup/*.cpp; do
     x86_64-w64-mingw32-g++-posix -std=c++17 -fsyntax-only -Wall -Wextra -Werror "${definitions[@]}" \
         -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets" \
         -Iruntime -Icalculator -Ialarm -Isetup "$source" || { echo "FAILED: $source"; status=1; }

@@ -1,4 +1,4 @@
-#include "programsetup.h"
+#include "startup/programstart.h"
 #include "qtpagewindows.h"
 #include "wizard.h"
 

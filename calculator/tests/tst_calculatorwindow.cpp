@@ -3,7 +3,7 @@
 #include "calculatorbuttons.h"
 #include "calculatorkeys.h"
 #include "eventcounter.h"
-#include "fontfallbacks.h"
+#include "startup/fontfallbacks.h"
 #include "localeguard.h"
 #include "services/recordingservices.h"
 

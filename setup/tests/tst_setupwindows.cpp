@@ -1,4 +1,4 @@
-#include "fontfallbacks.h"
+#include "startup/fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "services/recordingservices.h"
 #include "wizard.h"

@@ -1,4 +1,4 @@
-#include "windowicon.h"
+#include "startup/windowicon.h"
 
 #include <QApplication>
 #include <QImage>

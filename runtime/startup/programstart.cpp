@@ -1,9 +1,9 @@
-#include "programsetup.h"
+#include "programstart.h"
 
 #include "widgets/accessibility.h"
-#include "fontfallbacks.h"
-#include "qttranslations.h"
-#include "windowicon.h"
+#include "startup/fontfallbacks.h"
+#include "startup/qttranslations.h"
+#include "startup/windowicon.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "localeguard.h"
 #include "services/qtservices.h"
-#include "qttranslations.h"
+#include "startup/qttranslations.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

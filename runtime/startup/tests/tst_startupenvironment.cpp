@@ -1,4 +1,4 @@
-#include "startupenvironment.h"
+#include "startup/startupenvironment.h"
 
 #include <QtTest>
 

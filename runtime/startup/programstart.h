@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/qtservices.h"
-#include "startupenvironment.h"
+#include "startup/startupenvironment.h"
 
 #include <QApplication>
 #include <QByteArray>
