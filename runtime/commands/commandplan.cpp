@@ -66,37 +66,6 @@ QList<QByteArray> asWritten(const QStringList &words)
     return result;
 }
 
-// The files a command line names that must be there before anything is started: a program
-// given by its drive path, the viewer's whole argument text (which must be a regular file: a
-// viewer shows nothing for a folder, and waits forever on a pipe), or every drive-path argument
-// of any other program. The first that fails, if any.
-std::optional<MissingFile> firstMissingFile(const QString &programWord,
-    const QStringList &arguments, const CommandLineEnvironment &environment)
-{
-    if (isDrivePath(programWord)) {
-        const QByteArray path = nativePathOf(programWord, environment);
-        if (!pathExists(path))
-            return MissingFile { programWord, path };
-    }
-    if (isViewerName(programWord)) {
-        const QString file = arguments.join(u' ');
-        if (file.isEmpty())
-            return std::nullopt;
-        const QByteArray path = nativePathOfWritten(file, environment);
-        if (!isRegularFile(path))
-            return MissingFile { file, path, pathExists(path) };
-        return std::nullopt;
-    }
-    for (const QString &argument : arguments) {
-        if (!isDrivePath(argument))
-            continue;
-        const QByteArray path = nativePathOf(argument, environment);
-        if (!pathExists(path))
-            return MissingFile { argument, path };
-    }
-    return std::nullopt;
-}
-
 // The text viewer when no notepad.exe is on the search path: the desktop's own viewer for the
 // file, or else wine's notepad with the command line as written.
 CommandLinePlan viewerStandIn(const QStringList &words, const CommandLineEnvironment &environment)
@@ -113,6 +82,37 @@ CommandLinePlan viewerStandIn(const QStringList &words, const CommandLineEnviron
 
 } // namespace
 
+std::optional<MissingFile> firstMissingFile(
+    const QStringList &words, const std::function<QByteArray(const QString &)> &pathOf)
+{
+    if (words.isEmpty())
+        return std::nullopt;
+    const QString &programWord = words.first();
+    const QStringList arguments = words.mid(1);
+    if (isDrivePath(programWord)) {
+        const QByteArray path = pathOf(programWord);
+        if (!pathExists(path))
+            return MissingFile { programWord, path };
+    }
+    if (isViewerName(programWord)) {
+        const QString file = arguments.join(u' ');
+        if (file.isEmpty())
+            return std::nullopt;
+        const QByteArray path = pathOf(file);
+        if (!isRegularFile(path))
+            return MissingFile { file, path, pathExists(path) };
+        return std::nullopt;
+    }
+    for (const QString &argument : arguments) {
+        if (!isDrivePath(argument))
+            continue;
+        const QByteArray path = pathOf(argument);
+        if (!pathExists(path))
+            return MissingFile { argument, path };
+    }
+    return std::nullopt;
+}
+
 CommandLinePlan nativeCommandFor(
     const QString &commandLine, const CommandLineEnvironment &environment)
 {
@@ -122,8 +122,9 @@ CommandLinePlan nativeCommandFor(
     const QString &programWord = words.first();
     const QStringList arguments = words.mid(1);
 
-    if (const std::optional<MissingFile> missing
-        = firstMissingFile(programWord, arguments, environment))
+    const auto pathOf
+        = [&environment](const QString &path) { return nativePathOfWritten(path, environment); };
+    if (const std::optional<MissingFile> missing = firstMissingFile(words, pathOf))
         return *missing;
 
     QByteArray programFile;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -43,3 +44,11 @@ using CommandLinePlan = std::variant<NativeCommand, StartFailure>;
 // - Every path handed over is absolute, so none can be taken for an option.
 CommandLinePlan nativeCommandFor(
     const QString &commandLine, const CommandLineEnvironment &environment);
+
+// The first file a command line (split into words) names that must be there before anything is
+// started, if any: a program given by its drive path; the viewer's whole argument text, which
+// must be a regular file (a viewer shows nothing for a folder, and waits forever on a pipe);
+// every drive-path argument of any other program. pathOf gives where a path as written is
+// looked for: the Wine prefix here, the path itself on Windows.
+std::optional<MissingFile> firstMissingFile(
+    const QStringList &words, const std::function<QByteArray(const QString &)> &pathOf);

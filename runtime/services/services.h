@@ -51,8 +51,7 @@ public:
 
     // Starts a command line and returns at once; nothing waits for the program. Shows nothing:
     // the result says why it could not be started, for the caller to tell the user. With
-    // onEnd, the program is watched and onEnd runs when it ends (where the platform can watch
-    // it; Windows cannot yet).
+    // onEnd, the program is watched and onEnd runs when it ends.
     virtual StartResult StartProgram(
         const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr)
         = 0;

@@ -7,11 +7,14 @@
 
 namespace {
 
+// Beside the program first, where a Windows package puts them, then where Qt keeps its own.
 void loadQtTranslations()
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
+    const QString name = QStringLiteral("qtbase_es");
     if (translator->load(
-            QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))
+        || translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

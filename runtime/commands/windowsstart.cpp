@@ -1,0 +1,184 @@
+#include "windowsstart.h"
+
+#include "commands/commandplan.h"
+#include "commands/windowscommandline.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWinEventNotifier>
+
+#include <qt_windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace {
+
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle = nullptr)
+        : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle)
+    {
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    ~Handle() { reset(); }
+
+    HANDLE get() const { return m_handle; }
+    explicit operator bool() const { return m_handle != nullptr; }
+    void reset(HANDLE handle = nullptr)
+    {
+        if (m_handle)
+            ::CloseHandle(m_handle);
+        m_handle = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+// What the watching thread hands to the event loop once the program has ended.
+struct Watch
+{
+    Handle process;
+    Handle errorOutput; // our end of the pipe the program writes its error output into
+    Handle finished; // set by the watching thread once exitCode and output are final
+    DWORD exitCode = 0;
+    QByteArray output; // the end of the error output, enough for its last lines
+};
+
+// Enough of the error output's end to hold its last line, progress lines and all.
+constexpr qsizetype keptOutput = 16 * 1024;
+
+void readAvailable(Watch &watch)
+{
+    char buffer[4096];
+    DWORD available = 0;
+    while (::PeekNamedPipe(watch.errorOutput.get(), nullptr, 0, nullptr, &available, nullptr)
+        && available > 0) {
+        DWORD got = 0;
+        if (!::ReadFile(watch.errorOutput.get(), buffer, std::min<DWORD>(available, sizeof buffer),
+                &got, nullptr)
+            || got == 0)
+            return;
+        watch.output.append(buffer, static_cast<qsizetype>(got));
+        if (watch.output.size() > keptOutput)
+            watch.output.remove(0, watch.output.size() - keptOutput);
+    }
+}
+
+// Runs on a thread of its own: reads the error output as it comes, so the program never blocks
+// on a full pipe, and checks on every pass whether the program has ended. A child it left
+// behind holding the pipe open does not hold the report back. Anonymous pipes cannot be waited
+// on together with the process, hence the short passes.
+void watch(std::shared_ptr<Watch> watch)
+{
+    for (;;) {
+        readAvailable(*watch);
+        if (::WaitForSingleObject(watch->process.get(), 50) == WAIT_OBJECT_0)
+            break;
+    }
+    readAvailable(*watch);
+    if (!::GetExitCodeProcess(watch->process.get(), &watch->exitCode))
+        watch->exitCode = static_cast<DWORD>(-1);
+    ::SetEvent(watch->finished.get());
+}
+
+// Where a path as written is looked for: itself, made absolute against the current folder.
+QByteArray windowsPathOf(const QString &written)
+{
+    return QFile::encodeName(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath()));
+}
+
+// An inheritable handle on the null device, for the standard streams the program does not share.
+HANDLE openNullDevice(DWORD access)
+{
+    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+    return ::CreateFileW(
+        L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+}
+
+} // namespace
+
+std::optional<StartFailure> startOnWindows(
+    const QString &commandLine, bool hidden, std::function<void(const ProgramEnd &)> onEnd)
+{
+    const QStringList words = splitWindowsCommandLine(commandLine);
+    if (words.isEmpty() || words.first().isEmpty())
+        return NotOnPath {};
+    if (const std::optional<MissingFile> missing = firstMissingFile(words, windowsPathOf))
+        return *missing;
+
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(hidden ? SW_HIDE : SW_SHOWMAXIMIZED);
+    // A console program started hidden gets no console window either.
+    DWORD flags = CREATE_UNICODE_ENVIRONMENT | (hidden ? CREATE_NO_WINDOW : 0);
+
+    auto watched = onEnd ? std::make_shared<Watch>() : nullptr;
+    Handle errorWrite, inputRead, outputWrite;
+    if (watched) {
+        SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+        HANDLE read = nullptr, write = nullptr;
+        if (!::CreatePipe(&read, &write, &inherit, 64 * 1024))
+            return NotExecutable { NotExecutable::Reason::SystemError,
+                QFile::encodeName(words.first()), static_cast<int>(::GetLastError()) };
+        watched->errorOutput.reset(read);
+        errorWrite.reset(write);
+        // Only the program's end of the pipe is inherited.
+        ::SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+        inputRead.reset(openNullDevice(GENERIC_READ));
+        outputWrite.reset(openNullDevice(GENERIC_WRITE));
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdInput = inputRead.get();
+        startup.hStdOutput = outputWrite.get();
+        startup.hStdError = errorWrite.get();
+        watched->finished.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    }
+
+    // CreateProcessW may write into the command line it is given.
+    std::wstring line = commandLine.toStdWString();
+    PROCESS_INFORMATION process {};
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, watched ? TRUE : FALSE, flags,
+            nullptr, nullptr, &startup, &process)) {
+        const DWORD error = ::GetLastError();
+        const QString &program = words.first();
+        const bool bareName
+            = !program.contains(u'\\') && !program.contains(u'/') && !program.contains(u':');
+        if (bareName && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND))
+            return NotOnPath { program };
+        return NotExecutable { NotExecutable::Reason::SystemError, QFile::encodeName(program),
+            static_cast<int>(error) };
+    }
+    ::CloseHandle(process.hThread);
+    if (!watched) {
+        ::CloseHandle(process.hProcess);
+        return std::nullopt;
+    }
+
+    watched->process.reset(process.hProcess);
+    // Our copies of the program's ends: the pipe reports its end once the program's are closed.
+    errorWrite.reset();
+    inputRead.reset();
+    outputWrite.reset();
+
+    auto *notifier = new QWinEventNotifier(watched->finished.get(), QCoreApplication::instance());
+    QObject::connect(notifier, &QWinEventNotifier::activated, notifier,
+        [notifier, watched, onEnd = std::move(onEnd)] {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            ProgramEnd end;
+            end.exitStatus = static_cast<int>(watched->exitCode);
+            end.lastErrorLine = lastMeaningfulLine(QString::fromLocal8Bit(watched->output));
+            onEnd(end);
+        });
+    std::thread(watch, watched).detach();
+    return std::nullopt;
+}

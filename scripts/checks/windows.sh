@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows build tested as a Windows user would meet it, under Wine in the build folder's own
+# prefix: the core tests as Windows programs under CTest in two locales, the Windows drivers
+# byte for byte against the Linux ones, then the real windows on an Xvfb server (the checks in
+# scripts/checks/windows/), the installer and pictures of the windows.
+# Usage: scripts/checks/windows.sh [Windows build folder, default build-windows]
+#        [Linux build folder, default build] [check...]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-windows}
+linux_build=${2:-build}
+shift 2 || shift $#
+source scripts/windows/lib/qt-cache.sh
+source scripts/windows/lib/wine.sh
+source scripts/windows/lib/locales.sh
+source scripts/lib/packages.sh
+install_packages wine wine64 xvfb xauth xdotool x11-utils xclip imagemagick
+make_locales es_ES.UTF-8 en_US.UTF-8
+
+use_wine_prefix "$build/wine-prefix"
+keep_wine_server
+export VORDA_WINE=$wine_binary
+
+status=0
+if [ $# -eq 0 ]; then
+    for locale in es_ES.UTF-8 en_US.UTF-8; do
+        echo "== core tests as Windows programs, $locale"
+        WINE_LOCALE=$locale ctest --test-dir "$build" -L core --output-on-failure --parallel 2 ||
+            status=1
+    done
+    echo "== drivers against the Linux ones"
+    python3 scripts/checks/windows/drivers.py "$linux_build/bin" "$build/bin" 75 || status=1
+fi
+
+checks=()
+for name in "$@"; do
+    check=scripts/checks/windows/${name%.sh}.sh
+    [ -e "$check" ] || { echo "no check $check" >&2; exit 2; }
+    checks+=("$check")
+done
+[ ${#checks[@]} -gt 0 ] || checks=(scripts/checks/windows/*.sh)
+source scripts/lib/xvfb.sh
+start_xvfb
+for check in "${checks[@]}"; do
+    echo "== $check"
+    bash "$check" "$build" || { echo "FAILED: $check"; status=1; }
+done
+exit $status

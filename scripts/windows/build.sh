@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the family for Windows (64-bit) on this Linux machine: Qt for Windows first, from
+# Debian's own source, once per machine (scripts/windows/qt.sh); then the three programs,
+# calc-driver, alarm-driver and the tests with MinGW-w64 into build-windows/ (programs and
+# drivers in build-windows/bin/); then the packages into build-windows/package/: a portable zip
+# and an installer (scripts/windows/package.sh).
+# Usage: scripts/windows/build.sh [build folder, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-windows}
+
+source scripts/lib/packages.sh
+install_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis qt6-translations-l10n \
+    cmake ninja-build
+
+bash scripts/windows/qt.sh
+source scripts/windows/lib/qt-cache.sh
+
+echo "windows: configuring $build"
+# Tests run under Wine in the build folder's own prefix (scripts/windows/wine-run.sh).
+mkdir -p "$build"
+"$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh;$(realpath -m "$build")/wine-prefix" \
+    >"$build/configure.log" 2>&1 ||
+    { tail -n 40 "$build/configure.log"; echo "windows: configuring failed" >&2; exit 1; }
+echo "windows: building"
+# The window tests are left to the Linux build: here the programs, drivers and core tests.
+cmake --build "$build" --parallel --target Calculator Horiva Instalacion calc-driver alarm-driver \
+    core_tests
+bash scripts/windows/package.sh "$build"

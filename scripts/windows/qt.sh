@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (64-bit, MinGW-w64) from Debian's own qt6-base source, once per machine,
+# and installs it into a cache outside the work tree:
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/tarvel-vorda/qt-<version>-mingw-w64/<key>/
+# where <key> follows the configure options and the toolchain file, so a change to either builds
+# anew. A second run finds the cache and does nothing. Prints the cache's path on its last line.
+# The first build takes about half an hour on two cores.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+source scripts/lib/packages.sh
+source scripts/windows/lib/qt-cache.sh
+
+step() { echo "qt for windows: $*"; }
+die() {
+    echo "qt for windows: FAILED: $*" >&2
+    exit 1
+}
+
+if [ -f "$qt_prefix/.complete" ]; then
+    step "found in $qt_prefix"
+    echo "$qt_prefix"
+    exit 0
+fi
+
+install_packages dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools perl \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    || die "installing the build's packages"
+
+# Debian's source packages come through the same mirrors as its binaries.
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+source_list=/etc/apt/sources.list.d/tarvel-vorda-src.sources
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+# The same source version as the Linux build's Qt.
+source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+[[ $source_version == "$qt_version"* ]] ||
+    die "Debian's Qt is $source_version, but this script builds $qt_version: update scripts/windows/lib/qt-cache.sh"
+if ! apt-get source --print-uris -qq "qt6-base=$source_version" >/dev/null 2>&1; then
+    step "adding source entries for Debian $codename to apt ($source_list)"
+    entries=$(python3 scripts/lib/debian-sources.py "$codename") || die "deriving apt source entries"
+    printf '%s\n' "$entries" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+    "${sudo_cmd[@]}" apt-get update -qq || die "apt-get update"
+fi
+
+work=$qt_cache_root/work-$qt_version
+rm -rf "$work"
+mkdir -p "$work/download"
+step "fetching Debian's qt6-base $source_version source"
+# apt checks every file against the signed archive index; dpkg-source then checks the
+# tarballs against the .dsc's checksums as it unpacks.
+(cd "$work/download" && apt-get source --download-only -qq "qt6-base=$source_version") \
+    || die "apt-get source qt6-base"
+dsc=$(ls "$work"/download/qt6-base_*.dsc)
+step "checking and unpacking $(basename "$dsc")"
+dpkg-source --require-strong-checksums -x "$dsc" "$work/qtbase" >"$work/unpack.log" 2>&1 \
+    || { cat "$work/unpack.log"; die "dpkg-source: the source does not match its .dsc"; }
+
+step "configuring"
+cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    "${qt_configure_options[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -n 60 "$work/configure.log"; die "configuring Qt (log: $work/configure.log)"; }
+
+step "building (the [n/N] lines count the steps)"
+cmake --build "$work/build" --parallel || die "building Qt"
+step "installing into $qt_prefix"
+rm -rf "$qt_prefix"
+cmake --install "$work/build" >"$work/install.log" 2>&1 || die "installing Qt (log: $work/install.log)"
+touch "$qt_prefix/.complete"
+rm -rf "$work"
+step "done"
+echo "$qt_prefix"
