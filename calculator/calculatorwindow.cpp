@@ -2,7 +2,7 @@
 
 #include "calculatorbuttons.h"
 #include "calculatorkeys.h"
-#include "texts/numbertexts.h"
+#include "texts/pastednumber.h"
 #include "readoutlabel.h"
 #include "widgets/resultannouncer.h"
 #include "services/services.h"
