@@ -85,8 +85,8 @@ void AlarmLogic::Tick()
 
     // Nothing to do until the shown second changes; this also keeps the label from repainting.
     // One tick in two finds its second shown, and costs no more than comparing two times.
-    QString text;
-    if (labelShows(now, text))
+    const std::optional<QString> text = textToShow(now);
+    if (!text)
         return;
 
     // A tick that comes while the alarm is being raised only keeps the time shown: the alarm is
@@ -99,28 +99,24 @@ void AlarmLogic::Tick()
             m_alarmSounded = false;
         }
     }
-    showTime(now, std::move(text));
+    showTime(now, *text);
 }
 
-// Whether the label's text is TimeToText(now); when the text had to be made, it is left in text.
-bool AlarmLogic::labelShows(DateTimeValue now, QString &text)
+// TimeToText(now) where the label does not show it; nothing where this second is shown already.
+std::optional<QString> AlarmLogic::textToShow(DateTimeValue now)
 {
-    if (m_labelTime == now)
-        return true;
-    if (m_notLabelTime == now)
-        return false;
-    text = TimeToText(now);
-    if (text == m_display.timeLabelText()) {
-        m_labelTime = now;
-        return true;
+    if (!m_compared || m_compared->time != now) {
+        QString text = TimeToText(now);
+        // The label is read back, not remembered: minimised, it keeps the second it showed last,
+        // and a tick in the one second of the day whose text that is finds it shown.
+        const bool shown = text == m_display.timeLabelText();
+        m_compared = ComparedSecond { now, shown ? std::nullopt : std::make_optional(text) };
     }
-    m_notLabelTime = now;
-    return false;
+    return m_compared->textToShow;
 }
 
-// Minimised, the caption follows the minute; otherwise the label takes the time, text being
-// TimeToText(now) or the null text when it has not been made yet.
-void AlarmLogic::showTime(DateTimeValue now, QString text)
+// Minimised, the caption follows the minute; otherwise the label takes text, TimeToText(now).
+void AlarmLogic::showTime(DateTimeValue now, const QString &text)
 {
     if (m_display.isMinimized()) {
         // Only the minute is compared, so a clock moved by whole hours keeps the old hour in the
@@ -135,11 +131,8 @@ void AlarmLogic::showTime(DateTimeValue now, QString text)
             showTimeInCaption(now);
         return;
     }
-    if (text.isNull())
-        text = TimeToText(now);
     m_display.setTimeLabelText(text);
-    m_labelTime = now;
-    m_notLabelTime.reset();
+    m_compared = ComparedSecond { now, std::nullopt };
 }
 
 void AlarmLogic::raiseAlarm()
@@ -157,5 +150,6 @@ void AlarmLogic::raiseAlarm()
     m_raising = false;
     m_alarmSounded = true;
     // The message box may have stood open for minutes.
-    showTime(m_services.CurrentTime(), QString());
+    const DateTimeValue now = m_services.CurrentTime();
+    showTime(now, TimeToText(now));
 }

@@ -83,8 +83,8 @@ private:
     void showTimeInCaption(DateTimeValue now);
     bool isReached(DateTimeValue now) const;
     bool isLater(DateTimeValue now) const;
-    bool labelShows(DateTimeValue now, QString &text);
-    void showTime(DateTimeValue now, QString text);
+    std::optional<QString> textToShow(DateTimeValue now);
+    void showTime(DateTimeValue now, const QString &text);
     void raiseAlarm();
 
     Services &m_services;
@@ -95,12 +95,15 @@ private:
     // that come meanwhile leave the alarm alone.
     bool m_raising = false;
 
-    // What the display shows, as the logic last wrote it, so that a tick in a second already
-    // shown compares times and formats no text. The label holds TimeToText(m_labelTime); the
-    // text of m_notLabelTime differs from it. The caption read back as m_captionMinute (-1
-    // when it did not read as a time) was m_captionRead.
-    std::optional<DateTimeValue> m_labelTime;
-    std::optional<DateTimeValue> m_notLabelTime;
+    // The second last compared with the label, and its text where the label did not show it, so
+    // that the ticks inside one second neither format a text nor read the label again. The
+    // caption read back as m_captionMinute (-1 when it did not read as a time) was m_captionRead.
+    struct ComparedSecond
+    {
+        DateTimeValue time;
+        std::optional<QString> textToShow;
+    };
+    std::optional<ComparedSecond> m_compared;
     QString m_captionRead;
     int m_captionMinute = -1;
 };

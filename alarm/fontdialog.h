@@ -1,14 +1,18 @@
 #pragma once
 
-#include "commondialog.h"
+#include "fontchoice.h"
+#include "fontlists.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,40 +33,40 @@ public:
     bool sizeIsValid() const;
 
 private:
+    QLayout *createLists(const QStringList &families);
+    QLayout *createButtons();
+    QGroupBox *createEffects(const QColor &startColor);
+    QGroupBox *createSample();
+    void openOn(const QStringList &families, const FontChoice &start);
+
     void showStyles(const QString &family);
     void styleChosen(int row);
-    void sizeTyped(const QString &text);
+    void familyTyped(const QString &typed);
+    void sizeTyped();
     void updateSample();
+    // The size in the size field, where it reads as a size the chooser offers.
+    std::optional<float> typedSize() const;
 
-    QListWidget *m_families;
-    QListWidget *m_styles;
-    QLineEdit *m_size;
-    QListWidget *m_sizes;
-    QGroupBox *m_effects;
-    QCheckBox *m_strikethru;
-    QCheckBox *m_underline;
-    QComboBox *m_colors;
-    QLabel *m_sample;
-    QDialogButtonBox *m_buttons;
-    QPushButton *m_accept;
+    QLineEdit *m_family = nullptr;
+    QListWidget *m_families = nullptr;
+    QLineEdit *m_style = nullptr;
+    QListWidget *m_styles = nullptr;
+    QLineEdit *m_size = nullptr;
+    QListWidget *m_sizes = nullptr;
+    QGroupBox *m_effects = nullptr;
+    QCheckBox *m_strikethru = nullptr;
+    QCheckBox *m_underline = nullptr;
+    QComboBox *m_colors = nullptr;
+    QLabel *m_sample = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    QPushButton *m_accept = nullptr;
     FontChoice m_start;
+    // The rows of the style list, as it shows them.
+    QList<StyleRow> m_styleRows;
     // The weight and slant chosen: the start's until a style is picked from the list.
     bool m_bold;
     bool m_italic;
 };
-
-// The font database's families as the chooser lists them: each once, by its own name. A
-// foundry tag ("Nimbus Sans [URW ]") stays only where two known foundries make a family of the
-// same name; the database's spellings of one foundry ("urw", "URW ") and its unknown one
-// ("UKWN") count as one.
-QStringList listedFamilies(const QStringList &databaseFamilies);
-
-// A style as the database names it ("Bold Italic", "Condensed Oblique"), in Spanish.
-QString spanishStyleName(const QString &style);
-
-// A ground on which text in colour shows: ground itself where the two differ enough, otherwise
-// white or black, whichever differs more from colour.
-QColor sampleGround(const QColor &colour, const QColor &ground);
 
 // The chooser the program uses: the dialog above, opened modally.
 class DialogFontChooser : public FontChooser

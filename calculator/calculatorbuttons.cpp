@@ -90,11 +90,17 @@ const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons()
     return buttons;
 }
 
+std::optional<std::size_t> buttonIndexForKey(QStringView key)
+{
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        if (key == QLatin1String(buttons[index].key))
+            return index;
+    }
+    return std::nullopt;
+}
+
 const CalculatorButton *buttonForKey(QStringView key)
 {
-    for (const CalculatorButton &button : buttons) {
-        if (key == QLatin1String(button.key))
-            return &button;
-    }
-    return nullptr;
+    const std::optional<std::size_t> index = buttonIndexForKey(key);
+    return index ? &buttons[*index] : nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 class CalculatorEngine;
 
@@ -40,6 +41,9 @@ constexpr std::size_t calculatorButtonCount = 24;
 // The buttons in focus order: "0" to "9", "C", "CE", "+", "-", "*", "/", "=", "%", ".", pi,
 // "x^y", "1/x", "x^2", "x^3".
 const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons();
+
+// Where the button of the key name stands in calculatorButtons(); nothing for a name of no button.
+std::optional<std::size_t> buttonIndexForKey(QStringView key);
 
 // The button pressKey() runs for the key name; null for a name of no button.
 const CalculatorButton *buttonForKey(QStringView key);

@@ -2,7 +2,7 @@
 
 #include "calculatorbuttons.h"
 #include "calculatorkeys.h"
-#include "texts/numbertexts.h"
+#include "texts/pastednumber.h"
 #include "readoutlabel.h"
 #include "widgets/resultannouncer.h"
 #include "services/services.h"
@@ -161,11 +161,14 @@ bool CalculatorWindow::keyPressed(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && focused && isHeldDown(focused))
         return false;
 
-    // The key's button is drawn pressed first, so that a box the key opens finds it pressed.
-    if (const CalculatorButton *row = buttonForKey(key))
-        showKeyPress(m_pad[std::size_t(row - calculatorButtons().data())]);
-    pressKey(m_engine, key);
-    showReadout();
+    if (const std::optional<std::size_t> index = buttonIndexForKey(key)) {
+        // The key's button is drawn pressed first, so that a box the key opens finds it pressed.
+        showKeyPress(m_pad[*index]);
+        buttonClicked(*index);
+    } else {
+        pressKey(m_engine, key); // Backspace, the one key without a button
+        showReadout();
+    }
     return true;
 }
 

@@ -22,9 +22,10 @@ class ValueLabel;
 // focus handling is a click like any other.
 //
 // The keyboard: whichever button has the focus, a key of the calculator (keyForKeyboard) acts the
-// moment it is pressed, and the readout is drawn before the next event is taken; its button shows
-// the press for a moment, as a click's would, without clicking again, and the focus stays where it
-// is. Backspace, which has no button, runs Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
+// moment it is pressed, through the handler a click on its button runs, and the readout is drawn
+// before the next event is taken; its button shows the press for a moment, as a click's would,
+// without clicking again, and the focus stays where it is. Backspace, which has no button, runs
+// Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
 // Ctrl+V or Shift+Insert pastes a number (a beep where the clipboard holds none). Clicks and keys
 // take effect in the order they come, however fast.
 //
@@ -51,6 +52,7 @@ private:
         QTimer *keyPressShown = nullptr;
     };
 
+    // A click on the button at index in calculatorButtons(), or its key.
     void buttonClicked(std::size_t index);
     void showReadout();
     // True where the key was one of the calculator's or a clipboard key.

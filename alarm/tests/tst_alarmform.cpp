@@ -1,6 +1,6 @@
 #include "alarmform.h"
 #include "eventcounter.h"
-#include "fontdialog.h"
+#include "fontchoice.h"
 #include "localeguard.h"
 #include "services/recordingservices.h"
 #include "texts/timetexts.h"

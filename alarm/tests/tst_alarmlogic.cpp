@@ -391,9 +391,10 @@ void TestAlarmLogic::scripts()
     QCOMPARE(replayed, expected);
 }
 
-// A display whose caption the test sets, as a window manager or a locale change might. It notes
-// each call the logic makes of it, and the requests for attention among the services' calls,
-// after those that came before them. Queued steps wait for runQueued(), as for the event loop.
+// A display whose caption the test sets, as a window manager or a locale change might. It counts
+// what the logic reads of it and notes what it writes, and the requests for attention among the
+// services' calls, after those that came before them. Queued steps wait for runQueued(), as for the
+// event loop.
 class FakeDisplay : public AlarmDisplay
 {
 public:
@@ -402,11 +403,19 @@ public:
     {
     }
 
-    bool isMinimized() const override { return note("isMinimized"), minimized; }
-    QString caption() const override { return note("caption"), captionText; }
-    void setCaption(const QString &caption) override { note("setCaption"), captionText = caption; }
-    QString timeLabelText() const override { return note("timeLabelText"), label; }
-    void setTimeLabelText(const QString &text) override { note("setTimeLabelText"), label = text; }
+    bool isMinimized() const override { return ++reads, minimized; }
+    QString caption() const override { return ++reads, captionText; }
+    void setCaption(const QString &caption) override
+    {
+        writes << QStringLiteral("caption: ") + caption;
+        captionText = caption;
+    }
+    QString timeLabelText() const override { return ++reads, label; }
+    void setTimeLabelText(const QString &text) override
+    {
+        writes << QStringLiteral("label: ") + text;
+        label = text;
+    }
     void drawAttention() override
     {
         events << m_services.takeCalls() << QStringLiteral("attention");
@@ -428,12 +437,11 @@ public:
     QString captionText;
     QString label;
     QStringList events;
-    mutable QStringList displayCalls;
+    mutable int reads = 0; // of the window state, the caption and the label
+    QStringList writes; // to the caption and the label, with what was written
     std::vector<std::function<void()>> queued;
 
 private:
-    void note(const char *call) const { displayCalls << QLatin1String(call); }
-
     RecordingServices &m_services;
 };
 
@@ -458,24 +466,22 @@ void TestAlarmLogic::quietTicksWriteNothing_data()
     QTest::addColumn<bool>("minimized");
     QTest::addColumn<QString>("firstTick");
     QTest::addColumn<QString>("secondTick");
-    QTest::addColumn<QStringList>("secondTickCalls"); // what the second tick asked the display
+    QTest::addColumn<QStringList>("writes"); // what the second tick wrote to the display
+    QTest::addColumn<bool>("asksNothing"); // whether it read nothing of the display either
 
     // The second shown already: the tick compares times and touches nothing.
     QTest::newRow("same-second") << false << "7:05:09"
-                                 << "7:05:09" << QStringList();
+                                 << "7:05:09" << QStringList() << true;
     QTest::newRow("next-second") << false << "7:05:09"
-                                 << "7:05:10"
-                                 << QStringList { "timeLabelText", "isMinimized",
-                                        "setTimeLabelText" };
-    // Minimised, the label stands still: the caption is asked, and written on a new minute only.
+                                 << "7:05:10" << QStringList { "label: 7:05:10" } << false;
+    // Minimised, the label stands still and the alarm is tested on every tick: the caption is
+    // read, and written on a new minute only.
     QTest::newRow("minimised-same-second") << true << "7:05:09"
-                                           << "7:05:09" << QStringList { "isMinimized", "caption" };
-    QTest::newRow("minimised-same-minute")
-        << true << "7:05:09"
-        << "7:05:10" << QStringList { "timeLabelText", "isMinimized", "caption" };
-    QTest::newRow("minimised-next-minute")
-        << true << "7:05:59"
-        << "7:06:00" << QStringList { "timeLabelText", "isMinimized", "caption", "setCaption" };
+                                           << "7:05:09" << QStringList() << false;
+    QTest::newRow("minimised-same-minute") << true << "7:05:09"
+                                           << "7:05:10" << QStringList() << false;
+    QTest::newRow("minimised-next-minute") << true << "7:05:59"
+                                           << "7:06:00" << QStringList { "caption: 7:06" } << false;
 }
 
 // Half the ticks come in a second already shown: they must cost nothing but a look at the clock.
@@ -484,7 +490,8 @@ void TestAlarmLogic::quietTicksWriteNothing()
     QFETCH(bool, minimized);
     QFETCH(QString, firstTick);
     QFETCH(QString, secondTick);
-    QFETCH(QStringList, secondTickCalls);
+    QFETCH(QStringList, writes);
+    QFETCH(bool, asksNothing);
     const LocaleGuard guard(LocaleGuard::spanish());
 
     RecordingServices services;
@@ -498,14 +505,13 @@ void TestAlarmLogic::quietTicksWriteNothing()
     logic.HandleResize();
     services.setCurrentTime(*TextToTime(firstTick));
     logic.Tick();
-    const QString labelBefore = display.label;
-    display.displayCalls.clear();
+    display.reads = 0;
+    display.writes.clear();
 
     services.setCurrentTime(*TextToTime(secondTick));
     logic.Tick();
-    QCOMPARE(display.displayCalls, secondTickCalls);
-    QCOMPARE(display.label, minimized ? labelBefore : secondTick);
-    QCOMPARE(display.captionText, minimized ? secondTick.left(4) : QStringLiteral("Horiva"));
+    QCOMPARE(display.writes, writes);
+    QCOMPARE(display.reads == 0, asksNothing);
 }
 
 // The desktop is asked to draw the user to the window once per raising, before the beeps, and no

@@ -1,5 +1,7 @@
 #include "alarmform.h"
+#include "fontchoice.h"
 #include "fontdialog.h"
+#include "fontlists.h"
 #include "localeguard.h"
 #include "services/recordingservices.h"
 

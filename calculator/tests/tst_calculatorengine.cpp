@@ -2,6 +2,7 @@
 #include "calculatorkeys.h"
 #include "localeguard.h"
 #include "texts/numbertexts.h"
+#include "texts/pastednumber.h"
 #include "services/recordingservices.h"
 
 #include <QRandomGenerator>

@@ -83,12 +83,14 @@ void TestCalculatorKeys::eachButtonHasKeysOfItsOwn()
 {
     QSet<QString> objectNames;
     QSet<int> keyboardKeys;
-    for (const CalculatorButton &button : calculatorButtons()) {
+    for (std::size_t index = 0; index < calculatorButtons().size(); ++index) {
+        const CalculatorButton &button = calculatorButtons()[index];
         QVERIFY(button.objectName && button.caption && button.operation && button.key
             && button.description);
         const QString name = QString::fromLatin1(button.objectName);
         QVERIFY2(!objectNames.contains(name), qPrintable(name));
         objectNames.insert(name);
+        QVERIFY2(buttonIndexForKey(button.keyName()) == index, qPrintable(name));
         QVERIFY2(buttonForKey(button.keyName()) == &button, qPrintable(name));
         for (const Qt::Key key : button.keyboardKeys) {
             if (key == 0)
@@ -100,6 +102,7 @@ void TestCalculatorKeys::eachButtonHasKeysOfItsOwn()
     }
     // Backspace edits the typed number and has no button.
     QVERIFY(!keyboardKeys.contains(Qt::Key_Backspace));
+    QCOMPARE(buttonIndexForKey(u"bs"), std::nullopt);
     QCOMPARE(buttonForKey(u"bs"), nullptr);
 }
 

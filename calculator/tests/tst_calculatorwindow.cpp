@@ -567,7 +567,8 @@ void TestCalculatorWindow::autoRepeatRepeatsTheKey()
     QCOMPARE(readoutText(calculator.window), QStringLiteral("9999,"));
 }
 
-// With a button held down by the mouse, Escape ends the press without a click, as it always has.
+// With a button held down by the mouse, Escape ends the press without a click, as it does on any
+// push button.
 void TestCalculatorWindow::escapeEndsAHeldPressUnclicked()
 {
     SpanishCalculator calculator;
@@ -822,7 +823,7 @@ void TestCalculatorWindow::windowFrame()
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The window bears the program's icon, whose artwork comes with the window.
+    // The icon's artwork is linked into the program (tst_windowicon checks what a window bears).
     QVERIFY(QFile::exists(QStringLiteral(":/icons/calculator-32.png")));
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 // Beyond this many days from day zero QDate arithmetic is no longer meaningful for our texts.
 constexpr qint64 MaxDays = 4'000'000;
-constexpr int MinYear = 100;
 constexpr int MaxYear = 9999;
 // No time or date comes near this length: a longer text is something pasted, turned down before
 // Qt's parser and the typed reader work through it.
@@ -17,7 +16,7 @@ constexpr qsizetype MaxTextLength = 200;
 
 bool yearInRange(QDate date)
 {
-    return date.isValid() && date.year() >= MinYear && date.year() <= MaxYear;
+    return date.isValid() && date.year() >= MinimumYear && date.year() <= MaxYear;
 }
 
 // The locale's own written forms, read by Qt with the very patterns the writers use; this is

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int MinYear = 100;
-
 // Lower case, ASCII digits for the locale's digits, plain spaces for every kind of space, and
 // no bidirectional marks, so that the reading below deals with one form of each.
 QString normalized(const QString &text)
@@ -276,8 +274,8 @@ int yearOf(const QString &digits)
 {
     const int value = digits.toInt();
     if (digits.size() <= 2)
-        return value < 30 ? 2000 + value : 1900 + value;
-    return value >= MinYear ? value : -1;
+        return FirstTwoDigitYear + (value - FirstTwoDigitYear % 100 + 100) % 100;
+    return value >= MinimumYear ? value : -1;
 }
 
 // A date from the tokens beside the clock, with a weekday and the long date's own words allowed:
@@ -327,7 +325,7 @@ std::optional<QDate> readDate(const std::vector<Token> &tokens, const QLocale &l
     if (day.size() > 2 || monthDigits.size() > 2)
         return std::nullopt;
     const QDate date(yearOf(year), namedMonth.value_or(monthDigits.toInt()), day.toInt());
-    if (!date.isValid() || date.year() < MinYear)
+    if (!date.isValid() || date.year() < MinimumYear)
         return std::nullopt;
     return date;
 }

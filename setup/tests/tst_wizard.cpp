@@ -91,6 +91,30 @@ QStringList pageNames(const QList<Page> &pages)
     return names;
 }
 
+// The wizard with stand-in windows on recording services, whose answers and start results a test
+// queues before it plays.
+struct WizardRun
+{
+    RecordingServices services;
+    FakePageWindows windows { services };
+    Wizard wizard { services, windows };
+
+    // Starts the wizard, which always shows Form1, runs the events, and checks what it did after
+    // the start and which pages it left open.
+    void play(const QStringList &events, const QStringList &log, const QStringList &open)
+    {
+        wizard.start();
+        QCOMPARE(windows.takeLog(), QStringList { "show Form1" });
+        for (const QString &event : events) {
+            runEvent(event, wizard, services);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(windows.takeLog(), log);
+        QCOMPARE(pageNames(wizard.openPages()), open);
+    }
+};
+
 } // namespace
 
 // Walks the wizard through the transitions with stand-in services and windows.
@@ -186,24 +210,14 @@ void TestWizard::transitions()
     QFETCH(QStringList, open);
     QFETCH(bool, ended);
 
-    RecordingServices services;
+    WizardRun run;
     for (MessageAnswer answer : answers)
-        services.queueAnswer(answer);
-    FakePageWindows windows(services);
-    Wizard wizard(services, windows);
-    wizard.start();
-    QCOMPARE(windows.takeLog(), QStringList { "show Form1" });
-
-    for (const QString &event : events) {
-        runEvent(event, wizard, services);
-        if (QTest::currentTestFailed())
-            return;
-    }
-
-    QCOMPARE(windows.takeLog(), log);
-    QCOMPARE(pageNames(wizard.openPages()), open);
-    QCOMPARE(wizard.ended(), ended);
-    QCOMPARE(services.programEnded(), log.contains(QStringLiteral("end")));
+        run.services.queueAnswer(answer);
+    run.play(events, log, open);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(run.wizard.ended(), ended);
+    QCOMPARE(run.services.programEnded(), log.contains(QStringLiteral("end")));
 }
 
 void TestWizard::welcomePageStaysBehindQuestion()
@@ -290,29 +304,19 @@ void TestWizard::failuresAreShown()
     QFETCH(QStringList, log);
     QFETCH(QStringList, open);
 
-    RecordingServices services;
+    WizardRun run;
     for (const QString &start : starts) {
         if (start == QLatin1String("licence-missing")) {
-            services.queueStartResult(MissingFile {
+            run.services.queueStartResult(MissingFile {
                 R"(c:\install\EULA.TXT)", "/home/ana/.wine/dosdevices/c:/install/EULA.TXT" });
         } else if (start == QLatin1String("no-wine")) {
-            services.queueStartResult(NotExecutable { NotExecutable::Reason::NoWine,
+            run.services.queueStartResult(NotExecutable { NotExecutable::Reason::NoWine,
                 "/home/ana/.wine/dosdevices/c:/install/install.com" });
         } else {
-            services.queueStartResult(std::nullopt);
+            run.services.queueStartResult(std::nullopt);
         }
     }
-    FakePageWindows windows(services);
-    Wizard wizard(services, windows);
-    wizard.start();
-    QCOMPARE(windows.takeLog(), QStringList { "show Form1" });
-    for (const QString &event : events) {
-        runEvent(event, wizard, services);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QCOMPARE(windows.takeLog(), log);
-    QCOMPARE(pageNames(wizard.openPages()), open);
+    run.play(events, log, open);
 }
 
 QTEST_GUILESS_MAIN(TestWizard)

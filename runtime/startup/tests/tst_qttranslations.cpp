@@ -77,7 +77,8 @@ void TestQtTranslations::promptFieldMenuIsSpanish()
     QCOMPARE(texts, spanish);
 }
 
-// The font chooser's lists scroll.
+// A scroll bar's own menu is in Spanish under an English locale, as the scroll bars of the font
+// chooser's lists show it.
 void TestQtTranslations::scrollBarMenuIsSpanish()
 {
     LocaleGuard english(LocaleGuard::english());

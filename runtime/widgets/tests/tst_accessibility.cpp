@@ -204,7 +204,8 @@ void TestAccessibility::pressableAreaPressesAfterTheCallReturns()
     QCOMPARE(presses, 1);
 }
 
-// So that readers present it as the window opens; a click does not move the focus.
+// The area takes the focus as its window is activated, so that readers present it as the window
+// opens; a click on it leaves the focus where it is.
 void TestAccessibility::pressableAreaTakesFocusWhenWindowIsActivated()
 {
     QMainWindow window;
