@@ -63,9 +63,8 @@ public:
 
     void beep();
     bool isIdle() const;
-    // Runs the event loop, as a modal box does (windows repaint, timers fire, input waits),
-    // until the beeps asked for have had their slots, for at most a bound that the pacing
-    // itself never reaches.
+    // Runs the event loop (windows repaint, timers fire, input is handled) until the beeps
+    // asked for have had their slots, for at most a bound that the pacing itself never reaches.
     void waitUntilIdle();
 
     // The player's answer about a beep; from any thread. Answers about a beep whose slot is
