@@ -1,9 +1,17 @@
 # shellcheck shell=bash
 # A PulseAudio sound server of the check's own, playing into a sink that stands for a sound card
-# (a null sink), and what is heard from it: the sink's monitor recorded as a user's ears would
-# take it. Source it after scripts/lib/xvfb.sh (which brings fail, on_exit and wait_until), then
-# call start_pulseaudio; the server ends with the script. Programs started afterwards find it
-# through PULSE_SERVER and PULSE_CLIENTCONFIG, which it exports.
+# (a null sink, "speakers"), and what is heard from it. Source it after scripts/lib/xvfb.sh
+# (which brings fail, on_exit and wait_until), then call start_pulseaudio; the server ends with
+# the script. Programs started afterwards find it through PULSE_SERVER and PULSE_CLIENTCONFIG,
+# which it exports.
+#
+# What is heard is what the speakers play out in the end. The speakers run with the long
+# buffers a desktop's sink has when no client asks for less (a third of a second): the server
+# mixes sound ahead into them, and a new or cancelled sound rewinds what is not yet played. A
+# recorder on the speakers' own monitor would take the sound as mixed ahead, before the rewinds
+# (with parec's default latency it missed sounds at random, cancelled or not); so a loopback
+# plays the speakers' monitor, rewinds included, into a second null sink ("ears"), whose monitor
+# is recorded with a short latency.
 
 # Starts the server in a folder of its own and waits until it answers.
 start_pulseaudio() {
@@ -14,6 +22,8 @@ start_pulseaudio() {
     mkdir -p "$_pulse_folder/runtime" "$_pulse_folder/home"
     cat >"$_pulse_folder/server.pa" <<PA
 load-module module-null-sink sink_name=speakers
+load-module module-null-sink sink_name=ears
+load-module module-loopback source=speakers.monitor sink=ears latency_msec=1000
 load-module module-native-protocol-unix socket=$_pulse_folder/native auth-anonymous=1
 set-default-sink speakers
 PA
@@ -30,17 +40,20 @@ PA
         || fail "the check's PulseAudio did not start: $(tail -n 3 "$_pulse_folder/server.log")"
 }
 
-# Records what the sink plays into file $1 (8 kHz mono, 16 bit) until stop_recording, from the
-# moment the recording has started. The recorder asks for no latency of its own, as the
-# desktop's own clients do not: the server then runs the sink with long buffers, and a sound cut
-# before it has been played out is dropped unheard.
+# Records what the speakers play out into file $1 (8 kHz mono, 16 bit) until stop_recording. It
+# returns once a second has been recorded: the loopback settles its latency in its first moments.
 start_recording() {
     _recording=$1
     : >"$_recording"
-    parec -d speakers.monitor --raw --format=s16le --rate=8000 --channels=1 >"$_recording" &
+    parec -d ears.monitor --latency-msec=20 --raw --format=s16le --rate=8000 --channels=1 \
+        >"$_recording" &
     _recorder=$!
     on_exit 'kill "$_recorder" 2>/dev/null'
-    wait_until 10 test -s "$_recording" || fail "the monitor of the check's sink records nothing"
+    wait_until 20 _recorded_a_second || fail "the monitor of the check's sink records nothing"
+}
+
+_recorded_a_second() {
+    [ "$(stat -c %s "$_recording")" -ge 16000 ]
 }
 
 stop_recording() {
