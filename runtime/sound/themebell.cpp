@@ -117,10 +117,11 @@ struct ThemeBell::Worker
         tell(beep, BeepQueue::Outcome::Sounding);
 
         // The sound plays out: the sound server tells of its end only well after it has been
-        // heard (0.4 s for the theme's 0.14 s bell on PulseAudio), and a sound cancelled before
-        // that is dropped unheard. Only a theme sound longer than its slot is cut, so that beeps
-        // in a row stay apart. Its length is looked up after the first sound has started, which
-        // it does not hold up.
+        // heard (0.4 s for the theme's 0.14 s bell on PulseAudio with a desktop's buffers), so
+        // its end is no sign that it was heard, and a cancel may take away what the server has
+        // not played yet. Only a theme sound longer than its slot is cut, so that beeps in a row
+        // stay apart. Its length is looked up after the first sound has started, which it does
+        // not hold up.
         if (!cutAfter)
             cutAfter = timing.cutAfter(api.soundLength(applicationName.constData(), bellEvent));
         if (!*cutAfter)
