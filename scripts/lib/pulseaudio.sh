@@ -77,3 +77,14 @@ heard_count_is() {
     bursts=$(heard_bursts) || return 1
     [ "${bursts%% *}" = "$1" ]
 }
+
+# Fails unless the three bursts of heard_bursts' line $1 came apart, as beeps paced 400 ms apart
+# are heard: the first may come up to a quarter of a second late, as it opens the sound system
+# (a beep later than that rings the X bell instead, and is not heard here).
+heard_apart() {
+    local first second third gap
+    read -r _ first second third <<<"$1"
+    for gap in $((${second%+*} - ${first%+*})) $((${third%+*} - ${second%+*})); do
+        [ "$gap" -ge 150 ] && [ "$gap" -le 1500 ] || fail "beeps heard $gap ms apart: $1"
+    done
+}

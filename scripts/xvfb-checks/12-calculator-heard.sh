@@ -37,10 +37,7 @@ xdotool key --delay 20 ctrl+v ctrl+v ctrl+v
 wait_until 10 heard_count_is 3 || fail "three refused pastes were heard as $(heard_bursts) (count, start+length in ms)"
 heard=$(heard_bursts)
 stop_recording
-read -r _ first second third <<<"$heard"
-for gap in $((${second%+*} - ${first%+*})) $((${third%+*} - ${second%+*})); do
-    [ "$gap" -ge 300 ] && [ "$gap" -le 1500 ] || fail "beeps heard $gap ms apart: $heard"
-done
+heard_apart "$heard"
 echo "heard: $heard"
 
 # Nothing changed: the readout, copied, is the 7 typed before.

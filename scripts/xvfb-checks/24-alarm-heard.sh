@@ -46,10 +46,7 @@ box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
 wait_until 10 heard_count_is 3 || fail "the alarm was heard as $(heard_bursts) (count, start+length in ms)"
 heard=$(heard_bursts)
 stop_recording
-read -r _ first second third <<<"$heard"
-for gap in $((${second%+*} - ${first%+*})) $((${third%+*} - ${second%+*})); do
-    [ "$gap" -ge 300 ] && [ "$gap" -le 1500 ] || fail "beeps heard $gap ms apart: $heard"
-done
+heard_apart "$heard"
 echo "heard: $heard"
 press_keys "$box" Return
 press_keys "$window" alt+s
