@@ -1,5 +1,6 @@
 #include "canberraapi.h"
 
+#ifndef Q_OS_WIN
 #include <QLibrary>
 
 #include <cstdlib>
@@ -93,3 +94,4 @@ std::optional<std::chrono::milliseconds> CanberraApi::soundLength(
     proplistDestroy(context);
     return length;
 }
+#endif

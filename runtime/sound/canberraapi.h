@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+// For the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
+#ifndef Q_OS_WIN
 #include <canberra.h>
 
 #include <chrono>
@@ -47,3 +51,4 @@ private:
     off_t (*soundFileSize)(SoundFile *) = nullptr;
     size_t (*soundFileFrameSize)(SoundFile *) = nullptr;
 };
+#endif

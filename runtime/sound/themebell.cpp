@@ -1,5 +1,7 @@
 #include "themebell.h"
 
+// For the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
+#ifndef Q_OS_WIN
 #include "sound/canberraapi.h"
 
 #include <QCoreApplication>
@@ -193,3 +195,4 @@ void ThemeBell::play(quint64 beep)
     }
     m_worker->wake.notify_all();
 }
+#endif
