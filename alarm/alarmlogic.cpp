@@ -50,10 +50,16 @@ void AlarmLogic::AlarmPrompt()
 
 void AlarmLogic::HandleResize()
 {
-    if (m_display.isMinimized())
+    if (m_display.isMinimized()) {
         ShowTimeInCaption();
-    else
-        m_display.setCaption(QStringLiteral("Horiva"));
+        return;
+    }
+    m_display.setCaption(QStringLiteral("Horiva"));
+    // Restored, the label still shows the time it had when the window was minimised: it is
+    // brought up to date at once rather than at the next tick. Before the first tick it stays
+    // empty, and the first tick fills it.
+    if (!m_display.timeLabelText().isEmpty())
+        Tick();
 }
 
 void AlarmLogic::ShowTimeInCaption()

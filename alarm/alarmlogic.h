@@ -70,7 +70,8 @@ public:
     void Load();
     // A click on the window's background: asks for the alarm time.
     void AlarmPrompt();
-    // The window first shown, resized, minimised or restored.
+    // The window first shown, resized, minimised or restored. Shown normal, a label that shows
+    // a time is brought up to date at once, as a tick would.
     void HandleResize();
     // A tick of the window's timer.
     void Tick();

@@ -1,5 +1,5 @@
 // calc-driver: replays calculator keys read from standard input and prints, for each key, the
-// message boxes it showed and then the readout text.
+// message boxes it showed or its beep (a refused key) and then the readout text.
 #include "calculatorengine.h"
 #include "calculatorkeys.h"
 #include "services/driverarguments.h"

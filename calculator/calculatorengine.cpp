@@ -51,6 +51,7 @@ CalculatorEngine::CalculatorEngine(Services &services)
 
 void CalculatorEngine::Load()
 {
+    m_lastKeyEffect = KeyEffect::Typed; // nothing to tell as the window opens
     m_typingNumber = false;
     // The operands are kept: only Cancel clears them.
     m_state.DecimalMode = false;
@@ -66,18 +67,39 @@ void CalculatorEngine::Cancel()
     m_state.Operand1 = ValueSlot::fromNumber(0);
     m_state.Operand2 = ValueSlot::fromNumber(0);
     Load();
+    m_lastKeyEffect = KeyEffect::Result;
 }
 
 void CalculatorEngine::CancelEntry()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     m_readout = zeroText();
     m_state.DecimalMode = false;
     m_state.InputState = InputTag::Ce;
 }
 
+bool CalculatorEngine::readoutShowsExponent() const
+{
+    return m_readout.contains(u'E');
+}
+
+bool CalculatorEngine::refusesEditingExponent()
+{
+    // Only a number shown as an entry ("NUMS") is edited; after any other key a digit starts a
+    // new number.
+    if (m_state.InputState != InputTag::Nums || !readoutShowsExponent())
+        return false;
+    m_lastKeyEffect = KeyEffect::Refused;
+    m_services.SoundBeep();
+    return true;
+}
+
 void CalculatorEngine::Number(const QString &digit)
 {
+    if (refusesEditingExponent())
+        return;
+    m_lastKeyEffect = KeyEffect::Typed;
     const bool signPending = m_state.InputState == InputTag::Neg;
     const QString separator = decimalSeparator();
     if (m_state.InputState != InputTag::Nums) {
@@ -101,6 +123,9 @@ void CalculatorEngine::Number(const QString &digit)
 
 void CalculatorEngine::Decimal()
 {
+    if (refusesEditingExponent())
+        return;
+    m_lastKeyEffect = KeyEffect::Typed;
     if (m_state.InputState == InputTag::Neg)
         m_readout = FormatZero(QStringLiteral("-0."));
     else if (m_state.InputState != InputTag::Nums)
@@ -118,6 +143,7 @@ void CalculatorEngine::countOperand()
 
 void CalculatorEngine::Operator(const QString &caption)
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     if (m_state.InputState == InputTag::Nums)
         countOperand();
@@ -159,6 +185,7 @@ void CalculatorEngine::Operator(const QString &caption)
 
 void CalculatorEngine::Percent()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     const double result = TextToNumber(m_readout) / 100;
     if (!checkFinite(result))
@@ -173,6 +200,7 @@ void CalculatorEngine::Percent()
 
 void CalculatorEngine::Pi()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     // Fifteen significant digits, as the key has always shown, not the double nearest to pi.
     m_readout = NumberToText(3.14159265358979);
@@ -181,18 +209,21 @@ void CalculatorEngine::Pi()
 
 void CalculatorEngine::Cuadrado()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     showFunctionResult(std::pow(TextToNumber(m_readout), 2.0));
 }
 
 void CalculatorEngine::Cubo()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     showFunctionResult(std::pow(TextToNumber(m_readout), 3.0));
 }
 
 void CalculatorEngine::Inverso()
 {
+    m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     const double value = TextToNumber(m_readout);
     if (value == 0) {
@@ -204,7 +235,8 @@ void CalculatorEngine::Inverso()
 
 void CalculatorEngine::Retroceso()
 {
-    if (!m_typingNumber)
+    m_lastKeyEffect = KeyEffect::Typed;
+    if (!m_typingNumber || refusesEditingExponent())
         return;
     const QString separator = decimalSeparator();
     if (m_state.DecimalMode) {
@@ -223,15 +255,19 @@ void CalculatorEngine::Retroceso()
     }
     const bool anyDigit = std::any_of(
         m_readout.cbegin(), m_readout.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!anyDigit)
+    if (!anyDigit) {
         CancelEntry();
+        m_lastKeyEffect = KeyEffect::Typed;
+    }
 }
 
 void CalculatorEngine::Pegar(double value)
 {
     if (!std::isfinite(value))
         return;
-    m_typingNumber = false;
+    m_lastKeyEffect = KeyEffect::Result;
+    // Keys after it continue it as if it had been typed, Retroceso too.
+    m_typingNumber = true;
     m_readout = NumberToText(value);
     m_state.InputState = InputTag::Nums;
     // The next digit goes on as if the number had been typed: after its separator when it has

@@ -16,7 +16,10 @@ class Services;
 //
 // At the edges: a division by zero, 1/x of zero, and any step whose result is not a finite number
 // (an overflow, a power without a real result, 0 to a negative power) show a warning box titled
-// "Calculadora" and leave the shown value in place; the readout never shows infinity or NaN.
+// "Calculadora" and leave the shown value in place; the readout never shows infinity or NaN. A
+// digit, the decimal point or Retroceso that would edit a shown number with an exponent (the
+// result of a function key, or a paste) is refused with a beep and changes nothing: it would
+// go into the exponent, and 1E+48 would become 1E+485.
 class CalculatorEngine
 {
 public:
@@ -26,6 +29,15 @@ public:
         Neg, // "NEG": a minus sign was entered as the sign of the next number
         Ops, // "OPS": an operator key came last
         Ce, // "CE": the entry was cleared
+    };
+
+    // What the last key did, for screen readers: a key typed into the entry (a digit, the
+    // decimal point, Retroceso) the reader echoes itself; a result (any other key, a paste) is
+    // told; a refused key beeped and changed nothing.
+    enum class KeyEffect {
+        Typed,
+        Result,
+        Refused,
     };
 
     struct State
@@ -42,6 +54,10 @@ public:
 
     const QString &readout() const { return m_readout; }
     const State &state() const { return m_state; }
+    KeyEffect lastKeyEffect() const { return m_lastKeyEffect; }
+    // Whether the readout shows a number with an exponent ("1E+48"): the shown text cannot be
+    // edited then, as a digit would go into the exponent.
+    bool readoutShowsExponent() const;
 
     void Load();
     void Number(const QString &digit);
@@ -56,11 +72,11 @@ public:
     void Inverso();
 
     // Backspace: edits the number being typed, and does nothing unless one is. A number is being
-    // typed from a digit or decimal point key until any other key; a Retroceso that leaves no
-    // digit clears the entry (CancelEntry) and ends the typing too.
+    // typed from a digit or decimal point key until any other key, and a pasted one is as if
+    // typed; a Retroceso that leaves no digit clears the entry (CancelEntry) and ends the typing.
     void Retroceso();
     // Shows a number from the clipboard as Pi shows its own: the readout is its text and the next
-    // operator key takes it as an operand. The next digit continues it as if it had been typed
+    // operator key takes it as an operand. The keys after it continue it as if it had been typed
     // (DecimalMode is whether the text holds the separator). A value that is not finite changes
     // nothing.
     void Pegar(double value);
@@ -70,6 +86,8 @@ public:
     QString readoutForCopy() const;
 
 private:
+    // Refuses a key that would edit a shown exponent (the beep); true when refused.
+    bool refusesEditingExponent();
     void countOperand();
     // Shows the warning for a result that is not finite and returns false; true for a finite one.
     bool checkFinite(double result);
@@ -79,5 +97,6 @@ private:
     Services &m_services;
     State m_state;
     QString m_readout;
-    bool m_typingNumber = false; // since the last digit or decimal point, only Retroceso came
+    bool m_typingNumber = false; // since the last digit, decimal point or paste, only Retroceso
+    KeyEffect m_lastKeyEffect = KeyEffect::Typed;
 };

@@ -53,7 +53,7 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     move(twipsToPixels(2580), twipsToPixels(1485));
 
     m_readout = new ReadoutLabel(this);
-    new ResultAnnouncer(m_readout);
+    m_announcer = new ResultAnnouncer(m_readout);
     m_readout->setObjectName(QStringLiteral("Readout"));
     m_readout->setGeometry(twipsRect(120, 105, 3720, 375));
     m_readout->setTextFormat(Qt::PlainText);
@@ -111,6 +111,16 @@ void CalculatorWindow::showReadout()
     // The readout draws a new value at once, so what a key did is on the screen before the next
     // key is taken.
     m_readout->setValue(m_engine.readout());
+    switch (m_engine.lastKeyEffect()) {
+    case CalculatorEngine::KeyEffect::Typed:
+        break;
+    case CalculatorEngine::KeyEffect::Result:
+        m_announcer->announce(m_engine.readoutForCopy());
+        break;
+    case CalculatorEngine::KeyEffect::Refused:
+        m_announcer->announceRefusal(QStringLiteral("No se puede cambiar un número con exponente"));
+        break;
+    }
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
@@ -225,6 +235,7 @@ void CalculatorWindow::pasteNumber()
         = readPastedNumber(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     if (!value) {
         m_services.SoundBeep();
+        m_announcer->announceRefusal(QStringLiteral("No es un número"));
         return;
     }
     m_engine.Pegar(*value);

@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ResultAnnouncer;
 class Services;
 class ValueLabel;
 
@@ -28,6 +29,11 @@ class ValueLabel;
 // Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
 // Ctrl+V or Shift+Insert pastes a number (a beep where the clipboard holds none). Clicks and keys
 // take effect in the order they come, however fast.
+//
+// Screen readers are told each result (after an operator, "=", "%", a function key, pi, a paste,
+// C or CE) without the separator a typed number ends with ("12", not "12,"), and briefly told
+// of a refused paste or key; a digit, "." or Backspace typed into the entry they echo
+// themselves.
 //
 // Object names, for tests and accessibility tools: the window is "Calculator", the label
 // "Readout", the buttons those of the table.
@@ -54,6 +60,7 @@ private:
 
     // A click on the button at index in calculatorButtons(), or its key.
     void buttonClicked(std::size_t index);
+    // Shows the engine's readout, and tells screen readers what the key did.
     void showReadout();
     // True where the key was one of the calculator's or a clipboard key.
     bool keyPressed(QKeyEvent *event);
@@ -67,5 +74,6 @@ private:
     Services &m_services;
     CalculatorEngine m_engine;
     ValueLabel *m_readout = nullptr;
+    ResultAnnouncer *m_announcer = nullptr;
     std::array<PadButton, calculatorButtonCount> m_pad {}; // in the order of calculatorButtons()
 };

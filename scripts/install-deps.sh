@@ -7,8 +7,9 @@ packages=(
     # build
     build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev clang libclang-rt-14-dev
     # the beep: the desktop's sound theme through libcanberra, and its PulseAudio back-end, which
-    # the alarm sound check meets with a sound server that never answers
-    libcanberra-dev sound-theme-freedesktop libcanberra-pulse
+    # the alarm sound check meets with a sound server that never answers; a PulseAudio server of
+    # the checks' own, and its recorder, for what is heard of the beeps
+    libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio pulseaudio-utils
     # fonts the windows fall back to where their own are missing
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     # compiling the sources for Windows (without linking: no Qt for Windows here)

@@ -66,8 +66,12 @@ void Wizard::nextClicked(Page page)
         break;
     case Page::Form3:
         // The copier works on its own; the page gives no sign of progress or completion, only
-        // of its failure.
-        startProgram(CopierCommandLine, WindowMode::Hidden,
+        // of its failure. One copier at a time: a second would write the same files.
+        if (m_copierRunning) {
+            m_services.SoundBeep();
+            return;
+        }
+        m_copierRunning = startProgram(CopierCommandLine, WindowMode::Hidden,
             [this](const ProgramEnd &end) { copierEnded(end); });
         break;
     }
@@ -115,19 +119,21 @@ bool Wizard::agreementStep()
     return true;
 }
 
-void Wizard::startProgram(
+bool Wizard::startProgram(
     const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
 {
     // The wizard goes on as if the program had started, so a failure is told here, or it
     // would read as success.
-    if (const StartResult failure
-        = m_services.StartProgram(commandLine, windowMode, std::move(onEnd)))
+    const StartResult failure = m_services.StartProgram(commandLine, windowMode, std::move(onEnd));
+    if (failure)
         m_services.ShowMessage(
             cannotStartMessage(commandLine, *failure), MessageStyle::Warning, Title);
+    return !failure;
 }
 
 void Wizard::copierEnded(const ProgramEnd &end)
 {
+    m_copierRunning = false;
     // A copier that ends well, as one still copying, gives no sign; the page stays as it is.
     if (m_ended || !end.failed())
         return;

@@ -53,7 +53,9 @@ public:
 
     // Command1 "< Atrás": back to the page before. The welcome page's one is never shown.
     void backClicked(Page page);
-    // Command2: "Siguiente >" on the first two pages, "Instalar" on the copy page.
+    // Command2: "Siguiente >" on the first two pages, "Instalar" on the copy page. While the
+    // copier it started runs, "Instalar" only beeps; once that copier has ended, however it
+    // ended, it starts one again.
     void nextClicked(Page page);
     // Command3 "Salir", on every page.
     void exitClicked();
@@ -73,8 +75,8 @@ private:
     void closePage(Page page);
     // Opens the licence text and asks for agreement; a No ends the program (false).
     bool agreementStep();
-    // Starts a program; a failure to start is shown in a warning box.
-    void startProgram(
+    // Starts a program; a failure to start is shown in a warning box. True when it started.
+    bool startProgram(
         const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr);
     // The copier has ended: a failure is shown in a warning box, wherever the wizard is.
     void copierEnded(const ProgramEnd &end);
@@ -85,4 +87,5 @@ private:
     PageWindows &m_windows;
     QList<Page> m_open;
     bool m_ended = false;
+    bool m_copierRunning = false; // started by "Instalar", its end not yet told
 };

@@ -289,6 +289,7 @@ void TestAlarmLogic::scripts_data()
           state: Horiva | 0:00:01)";
 
     // Minimised only the minute is compared: whole hours keep the old hour until it changes.
+    // Restored, the label shows the time at once.
     QTest::newRow("minimised-caption") << "es_ES"
                                        << ""
                                        << R"(
@@ -311,7 +312,7 @@ void TestAlarmLogic::scripts_data()
         > tick
           state: 9:06 | 7:05:09
         > restore
-          state: Horiva | 7:05:09
+          state: Horiva | 9:06:00
         > tick
           state: Horiva | 9:06:00)";
 

@@ -40,6 +40,8 @@ private slots:
     void readoutForCopy();
     void randomKeysNeverShowNonNumbers_data();
     void randomKeysNeverShowNonNumbers();
+    void whatReadersAreTold_data();
+    void whatReadersAreTold();
 };
 
 void TestCalculatorEngine::keys_data()
@@ -147,8 +149,24 @@ void TestCalculatorEngine::keys_data()
         << "3 x^2 + 1 =" << QStringList { "3,", "9", "9", "1,", "10" } << QStringList();
     QTest::newRow("square-exponent-form")
         << big.keys + " x^2" << big.readouts + QStringList { "1E+32" } << QStringList();
-    QTest::newRow("digits-after-exponent")
-        << big.keys + " 5" << big.readouts + QStringList { "1E+165," } << QStringList();
+
+    // A typed key never changes a number's exponent: a digit, "." or Backspace onto a shown
+    // exponent is refused with the beep; any other key works as ever.
+    QTest::newRow("digit-onto-exponent-refused")
+        << "1 0 0 0 0 0 0 x^2 x^2 x^2 5"
+        << QStringList { "1,", "10,", "100,", "1000,", "10000,", "100000,", "1000000,",
+               "1000000000000", "1E+24", "1E+48", "1E+48" }
+        << QStringList { "beep" };
+    QTest::newRow("decimal-onto-exponent-refused")
+        << big.keys + " . 5" << big.readouts + QStringList { "1E+16", "1E+16" }
+        << QStringList { "beep", "beep" };
+    QTest::newRow("operator-on-exponent-works")
+        << big.keys + " + 1 =" << big.readouts + QStringList { "1E+16", "1,", "1E+16" }
+        << QStringList();
+    QTest::newRow("digit-after-exponent-result-starts-a-number")
+        << big.keys + " = 5" << big.readouts + QStringList { "1E+16", "5," } << QStringList();
+    QTest::newRow("bs-onto-function-exponent-does-nothing")
+        << big.keys + " bs" << big.readouts + QStringList { "1E+16" } << QStringList();
 
     // Results that are not finite numbers.
     QTest::newRow("reciprocal-of-zero")
@@ -169,17 +187,22 @@ void TestCalculatorEngine::keys_data()
         << big.keys + " x^2 x^2 x^2 x^2 x^2"
         << big.readouts + QStringList { "1E+32", "1E+64", "1E+128", "1E+256", "1E+256" }
         << QStringList { overflow };
-    // Digits typed onto an exponent can read beyond the range of a double ("1E+16555,").
-    const QStringList infinite = big.readouts + QStringList { "1E+165,", "1E+1655,", "1E+16555," };
+    // A number typed with 310 digits reads beyond the range of a double.
+    QString hugeKeys = QStringLiteral("1");
+    QStringList infinite = { QStringLiteral("1,") };
+    for (int zeros = 1; zeros < 310; ++zeros) {
+        hugeKeys += QStringLiteral(" 0");
+        infinite << QStringLiteral("1") + QString(zeros, u'0') + u',';
+    }
+    const QString hugeText = infinite.constLast();
     // A finite result is shown even where an operand was infinite.
     QTest::newRow("divided-by-infinite-operand")
-        << "5 / " + big.keys + " 5 5 5 ="
-        << QStringList { "5,", "5," } + infinite + QStringList { "0" } << QStringList();
+        << "5 / " + hugeKeys + " =" << QStringList { "5,", "5," } + infinite + QStringList { "0" }
+        << QStringList();
     QTest::newRow("percent-of-infinite-changes-nothing")
-        << big.keys + " 5 5 5 %" << infinite + QStringList { "1E+16555," }
-        << QStringList { overflow };
+        << hugeKeys + " %" << infinite + QStringList { hugeText } << QStringList { overflow };
     QTest::newRow("infinite-operand-sum-shows-captured-text")
-        << big.keys + " 5 5 5 + 1 =" << infinite + QStringList { "1E+16555,", "1,", "1E+16555," }
+        << hugeKeys + " + 1 =" << infinite + QStringList { hugeText, "1,", hugeText }
         << QStringList { overflow };
 
     // Backspace edits the number being typed and nothing else.
@@ -225,7 +248,7 @@ void TestCalculatorEngine::keys_data()
         << QStringList();
     // A key that fails still ends the typing.
     QTest::newRow("bs-after-failed-key-does-nothing")
-        << big.keys + " 5 5 5 % bs" << infinite + QStringList { "1E+16555,", "1E+16555," }
+        << hugeKeys + " % bs" << infinite + QStringList { hugeText, hugeText }
         << QStringList { overflow };
 }
 
@@ -263,8 +286,9 @@ void TestCalculatorEngine::errorsLeaveStateAlone_data()
                                                  << "1/x";
     QTest::newRow("square-overflow") << "1 0 0 0 0 0 0 0 x^2 x^2 x^2 x^2 x^2"
                                      << "x^2";
-    QTest::newRow("percent-of-infinite-readout") << "1 0 0 0 0 0 0 0 x^2 x^2 5 5 5"
-                                                 << "%";
+    // A number typed with 310 digits: beyond the range of a double.
+    QTest::newRow("percent-of-infinite-readout")
+        << QStringLiteral("1") + QStringLiteral(" 0").repeated(309) << "%";
 }
 
 // A function key or percent that fails changes nothing at all, InputState included.
@@ -346,8 +370,8 @@ void TestCalculatorEngine::separatorFollowsLocale()
     QCOMPARE(engine.readout(), QStringLiteral("7,"));
 }
 
-// A pasted number is shown as pi is: the next operator takes it as an operand, the next digit
-// goes on editing it, and Backspace leaves it alone.
+// A pasted number is shown as pi is: the next operator takes it as an operand, and the next
+// digit goes on editing it, Backspace too, as if it had been typed.
 void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
 {
     const LocaleGuard guard(LocaleGuard::spanish());
@@ -365,9 +389,9 @@ void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
     QCOMPARE(engine.state().PendingOperator, before.PendingOperator);
     QVERIFY(engine.state().DecimalMode);
     pressKey(engine, QStringLiteral("bs"));
-    QCOMPARE(engine.readout(), QStringLiteral("1234,5"));
+    QCOMPARE(engine.readout(), QStringLiteral("1234,"));
     pressKey(engine, QStringLiteral("="));
-    QCOMPARE(engine.readout(), QStringLiteral("1242,5"));
+    QCOMPARE(engine.readout(), QStringLiteral("1242"));
 
     engine.Pegar(2);
     pressKey(engine, QStringLiteral("5"));
@@ -409,6 +433,30 @@ void TestCalculatorEngine::keysAfterPaste_data()
                                    << "1.234"
                                    << "5"
                                    << "12345," << QStringList();
+    // Backspace takes back a character of it, as of a typed number.
+    QTest::newRow("bs-after-fraction-paste") << ""
+                                             << "1234,5"
+                                             << "bs bs 6"
+                                             << "12346," << QStringList();
+    QTest::newRow("bs-after-whole-paste") << ""
+                                          << "1234"
+                                          << "bs"
+                                          << "123" << QStringList();
+    QTest::newRow("bs-after-paste-down-to-cleared-entry") << ""
+                                                          << "-5"
+                                                          << "bs"
+                                                          << "0," << QStringList();
+    // A pasted number shown with an exponent is not edited: 0,000001 shows 1E-06, and a 5
+    // would make it 1E-065.
+    QTest::newRow("digit-onto-pasted-exponent-refused")
+        << ""
+        << "0,000001"
+        << "5 bs ."
+        << "1E-06" << QStringList { "beep", "beep", "beep" };
+    QTest::newRow("operator-after-pasted-exponent-works") << ""
+                                                          << "0,000001"
+                                                          << "* 2 ="
+                                                          << "2E-06" << QStringList();
     // A refused paste changes nothing: the typing goes on.
     QTest::newRow("refused-paste-keeps-typing") << "1 . 5"
                                                 << "1 2"
@@ -469,8 +517,8 @@ void TestCalculatorEngine::readoutForCopy_data()
                             << "0,25";
     QTest::newRow("exponent-with-fraction") << "1 5 * 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ="
                                             << "1,5E+20";
-    QTest::newRow("digits-on-exponent") << "1 0 0 0 0 0 0 0 0 x^2 5"
-                                        << "1E+165";
+    QTest::newRow("exponent") << "1 0 0 0 0 0 0 0 0 x^2"
+                              << "1E+16";
 }
 
 void TestCalculatorEngine::readoutForCopy()
@@ -495,8 +543,9 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers_data()
     QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// Long random key runs: no crash, never "INF" or "NAN" shown, only the three warnings, and
-// every readout is a text the engine itself reads back as a number (or the sign alone). Every key
+// Long random key runs: no crash, never "INF" or "NAN" shown, only the three warnings and the
+// beep, and every readout is a text the engine itself reads back as a number (or the sign
+// alone), with nothing after an exponent. Every key
 // is drawn as often as any other, which is enough for the power keys to drive numbers past the
 // double range: the runs must meet each of the three warnings at least once.
 void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
@@ -504,8 +553,9 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
     QFETCH(QLocale, locale);
     const LocaleGuard guard(locale);
     const QString separator = QRegularExpression::escape(locale.decimalPoint());
+    // Nothing ever follows an exponent: no key edits it.
     const QRegularExpression readoutForm(
-        QStringLiteral("^-$|^-?[0-9]*(%1[0-9]*)?(E[+-][0-9]+(%1[0-9]*)?)?$").arg(separator));
+        QStringLiteral("^-$|^-?[0-9]*(%1[0-9]*)?(E[+-][0-9]+)?$").arg(separator));
     const QStringList keys = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "+", "-", "*",
         "/", "=", "x^y", "%", "C", "CE", "pi", "x^2", "x^3", "1/x" };
     const QStringList warnings = { divideByZero, overflow, undefinedResult };
@@ -527,11 +577,68 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
                     QStringLiteral("readout \"%1\" after %2").arg(readout, pressed.join(u' '))));
         }
         for (const QString &call : services.calls()) {
+            if (call == u"beep")
+                continue; // a key refused on an exponent
             QVERIFY2(warnings.contains(call), qPrintable(call));
             warningsSeen.insert(call);
         }
     }
     QCOMPARE(warningsSeen.size(), warnings.size());
+}
+
+void TestCalculatorEngine::whatReadersAreTold_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("effects"); // after each key: t(yped), r(esult), x (refused)
+
+    QTest::newRow("entry-keys-are-typed") << "1 2 . 5 bs"
+                                          << "ttttt";
+    QTest::newRow("operators-and-equals-are-results") << "1 2 + 7 = - 3 ="
+                                                      << "ttrtrrtr";
+    QTest::newRow("function-keys-are-results") << "2 x^2 x^3 1/x pi %"
+                                               << "trrrrr";
+    QTest::newRow("clearing-is-a-result") << "5 CE 5 C"
+                                          << "trtr";
+    QTest::newRow("bs-that-clears-the-entry-is-typed") << "5 bs"
+                                                       << "tt";
+    QTest::newRow("digit-after-a-result-is-typed") << "3 x^2 5 . 1"
+                                                   << "trttt";
+    QTest::newRow("keys-refused-on-an-exponent") << "1 0 0 0 0 0 0 0 0 x^2 5 . bs +"
+                                                 << "tttttttttrxxtr";
+}
+
+// Screen readers echo the keys typed into the entry themselves; results are told to them, and
+// so is a refused key.
+void TestCalculatorEngine::whatReadersAreTold()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, effects);
+    const LocaleGuard guard(LocaleGuard::spanish());
+    RecordingServices services;
+    CalculatorEngine engine(services);
+    engine.Load();
+    QCOMPARE(engine.lastKeyEffect(), CalculatorEngine::KeyEffect::Typed);
+
+    QString seen;
+    for (const QString &key : keys.split(u' ')) {
+        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        switch (engine.lastKeyEffect()) {
+        case CalculatorEngine::KeyEffect::Typed:
+            seen += u't';
+            break;
+        case CalculatorEngine::KeyEffect::Result:
+            seen += u'r';
+            break;
+        case CalculatorEngine::KeyEffect::Refused:
+            seen += u'x';
+            break;
+        }
+    }
+    QCOMPARE(seen, effects);
+    QCOMPARE(services.calls().count(QStringLiteral("beep")), effects.count(u'x'));
+
+    engine.Pegar(7);
+    QCOMPARE(engine.lastKeyEffect(), CalculatorEngine::KeyEffect::Result);
 }
 
 QTEST_GUILESS_MAIN(TestCalculatorEngine)

@@ -6,6 +6,7 @@
 #include "startup/fontfallbacks.h"
 #include "localeguard.h"
 #include "services/recordingservices.h"
+#include "widgets/resultannouncer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,6 +149,7 @@ private slots:
     void copyAndPaste();
     void pasteRefusesWhatIsNoNumber_data();
     void pasteRefusesWhatIsNoNumber();
+    void readersAreToldResultsNotTypedKeys();
     void readoutFollowsThePalette_data();
     void readoutFollowsThePalette();
     void longNumbersStayInsideTheFrame_data();
@@ -662,6 +664,36 @@ void TestCalculatorWindow::pasteRefusesWhatIsNoNumber()
     // Still typing 25, still adding it to 8.
     QTest::keyClicks(&calculator.window, QStringLiteral("\b="));
     QCOMPARE(readoutText(calculator.window), QStringLiteral("10"));
+}
+
+// A result is told without the separator a typed number ends with, a refused paste or key
+// briefly; the digits, "." and Backspace typed into the entry, which readers echo themselves,
+// are not told at all. Typed keys and clicks alike.
+void TestCalculatorWindow::readersAreToldResultsNotTypedKeys()
+{
+    SpanishCalculator calculator;
+    QVERIFY(showActive(calculator.window));
+    QWidget *focused = QApplication::focusWidget();
+    auto *announcer = calculator.window.findChild<ResultAnnouncer *>();
+    QVERIFY(announcer);
+    QStringList announced;
+    connect(announcer, &ResultAnnouncer::announced, this,
+        [&announced](
+            const QString &name, const QString &text) { announced << name + u'|' + text; });
+
+    QTest::keyClicks(focused, QStringLiteral("12+7,5\b="));
+    QVERIFY(clickButton(calculator.window, QStringLiteral("Inverso")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("doce"));
+    QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,000001"));
+    QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(focused, QStringLiteral("5"));
+    QTest::keyClick(focused, Qt::Key_Delete);
+    QCOMPARE(announced,
+        (QStringList { "Resultado|12", "Resultado|19", "Resultado|0,0526315789473684",
+            "|No es un número", "Resultado|1E-06", "|No se puede cambiar un número con exponente",
+            "Resultado|0" }));
+    QCOMPARE(calculator.services.calls(), QStringList(2, QStringLiteral("beep")));
 }
 
 void TestCalculatorWindow::readoutFollowsThePalette_data()

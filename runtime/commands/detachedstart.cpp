@@ -13,10 +13,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,14 +51,15 @@ bool writeAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-// The last line with some text in it, kept as output streams by.
+// The last line with some text in it, kept as output streams by. A carriage return ends a line
+// too: a progress line is rewritten in place, and only its last state counts.
 class LastLine
 {
 public:
     void take(const char *data, std::size_t size)
     {
         for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n')
+            if (data[i] == '\n' || data[i] == '\r')
                 endLine();
             else if (m_currentLength < sizeof m_current)
                 m_current[m_currentLength++] = data[i];
@@ -76,8 +80,7 @@ private:
     {
         bool hasText = false;
         for (std::size_t i = 0; i < m_currentLength; ++i)
-            hasText
-                = hasText || (m_current[i] != ' ' && m_current[i] != '\t' && m_current[i] != '\r');
+            hasText = hasText || (m_current[i] != ' ' && m_current[i] != '\t');
         if (hasText) {
             for (std::size_t i = 0; i < m_currentLength; ++i)
                 m_last[i] = m_current[i];
@@ -93,13 +96,20 @@ private:
 };
 
 // The intermediate process's watch: passes the program's error output on to ours, keeping its
-// last line, until the program has ended, then reports how it ended and exits.
+// last line, until the program has ended, then reports how it ended and exits. The program's
+// end is looked for on every pass, and told by a process descriptor where the system has them:
+// a child it left behind may hold its error output open, and write to it, for long after.
 [[noreturn]] void watchProgram(pid_t program, int errorOutput, int report)
 {
     // Whoever reads our error output or the report may be gone; the watch goes on regardless.
     // A SIGCHLD handler of the program's (a fork keeps it) must not reap the program first.
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGCHLD, SIG_DFL);
+#ifdef SYS_pidfd_open
+    const int programEnd = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
+#else
+    const int programEnd = -1;
+#endif
     LastLine lastLine;
     bool forwarding = true;
     bool ended = false;
@@ -107,8 +117,11 @@ private:
     int waitStatus = 0;
     char buffer[4096];
     for (;;) {
-        pollfd output { errorOutput, POLLIN, 0 };
-        const int ready = ::poll(&output, 1, ended ? 0 : 500);
+        if (!ended)
+            ended = ::waitpid(program, &waitStatus, WNOHANG) == program;
+        pollfd watched[2] = { { errorOutput, POLLIN, 0 }, { programEnd, POLLIN, 0 } };
+        const nfds_t count = !ended && programEnd >= 0 ? 2 : 1;
+        const int ready = ::poll(watched, count, ended ? 0 : programEnd >= 0 ? -1 : 100);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
@@ -116,11 +129,10 @@ private:
         if (ready == 0) {
             if (ended)
                 break;
-            // A program may leave a child of its own holding its error output open: the end
-            // that counts is the program's.
-            ended = ::waitpid(program, &waitStatus, WNOHANG) == program;
             continue;
         }
+        if (watched[0].revents == 0)
+            continue; // the program has ended: found on the next pass
         const ssize_t got = ::read(errorOutput, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -142,6 +154,49 @@ private:
     writeAll(report, reinterpret_cast<const char *>(&end),
         offsetof(EndReport, line) + static_cast<std::size_t>(end.lineLength));
     ::_exit(0);
+}
+
+// Closes every descriptor but the standard three and those kept (at most four), as the
+// intermediate process does first: it never execs, and a descriptor of ours it kept open (the
+// X connection, the session bus) would outlive us. Without close_range, each is closed in turn.
+void closeAllBut(const int *kept, int keptCount)
+{
+    int sorted[4];
+    int count = 0;
+    for (int i = 0; i < keptCount && count < 4; ++i) {
+        if (kept[i] > STDERR_FILENO)
+            sorted[count++] = kept[i];
+    }
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && sorted[j - 1] > sorted[j]; --j)
+            std::swap(sorted[j - 1], sorted[j]);
+    }
+    unsigned first = STDERR_FILENO + 1;
+#ifdef SYS_close_range
+    bool closeRange = true;
+#else
+    bool closeRange = false;
+#endif
+    for (int i = 0; i <= count; ++i) {
+        const unsigned last = i < count ? static_cast<unsigned>(sorted[i]) - 1 : ~0U;
+        if (first <= last) {
+#ifdef SYS_close_range
+            if (closeRange && ::syscall(SYS_close_range, first, last, 0) != 0)
+                closeRange = false;
+#endif
+            if (!closeRange) {
+                rlimit limit {};
+                const unsigned end = ::getrlimit(RLIMIT_NOFILE, &limit) == 0
+                        && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < 1048576
+                    ? static_cast<unsigned>(limit.rlim_cur)
+                    : 1048576U;
+                for (unsigned fd = first; fd <= last && fd < end; ++fd)
+                    ::close(static_cast<int>(fd));
+            }
+        }
+        if (i < count)
+            first = static_cast<unsigned>(sorted[i]) + 1;
+    }
 }
 
 void closeAll(std::initializer_list<int> fds)
@@ -168,21 +223,30 @@ StartFailure failureOf(int error, const QByteArray &program)
     }
 }
 
-std::optional<ProgramEnd> programEndOf(const QByteArray &received)
+ProgramEnd endOfStatus(int waitStatus)
+{
+    ProgramEnd end;
+    if (WIFSIGNALED(waitStatus))
+        end.signal = WTERMSIG(waitStatus);
+    else
+        end.exitStatus = WEXITSTATUS(waitStatus);
+    return end;
+}
+
+// The program's end as the intermediate process reported it; where it could not (it was ended
+// first, most likely with its program), its own end stands for the program's.
+ProgramEnd programEndOf(const QByteArray &received, int intermediateStatus)
 {
     constexpr qsizetype header = offsetof(EndReport, line);
     if (received.size() < header)
-        return std::nullopt; // the intermediate process was ended before it could tell
+        return endOfStatus(intermediateStatus);
     EndReport report {};
     std::memcpy(&report, received.constData(), static_cast<std::size_t>(header));
     const qsizetype lineLength
         = std::clamp<qsizetype>(report.lineLength, 0, received.size() - header);
-    ProgramEnd end;
-    if (WIFSIGNALED(report.waitStatus))
-        end.signal = WTERMSIG(report.waitStatus);
-    else
-        end.exitStatus = WEXITSTATUS(report.waitStatus);
-    end.lastErrorLine = QString::fromLocal8Bit(received.constData() + header, lineLength).trimmed();
+    ProgramEnd end = endOfStatus(report.waitStatus);
+    end.lastErrorLine
+        = lastMeaningfulLine(QString::fromLocal8Bit(received.constData() + header, lineLength));
     return end;
 }
 
@@ -212,10 +276,10 @@ void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEn
             ::close(report);
             // The report ends as the intermediate process exits, so reaping it waits for
             // nothing more than its exit.
-            while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) { }
+            int status = 0;
+            while (::waitpid(intermediate, &status, 0) < 0 && errno == EINTR) { }
             notifier->deleteLater();
-            if (const std::optional<ProgramEnd> end = programEndOf(*received))
-                onEnd(*end);
+            onEnd(programEndOf(*received, status));
         });
 }
 
@@ -254,7 +318,8 @@ std::optional<StartFailure> startDetached(
     const pid_t intermediate = ::fork();
     if (intermediate == 0) {
         // Only async-signal-safe calls from here on: other threads may have held locks.
-        ::close(execReport[0]);
+        const int kept[] = { execReport[1], errorOutput[0], errorOutput[1], endReport[1] };
+        closeAllBut(kept, watched ? 4 : 1);
         ::setsid();
         const pid_t started = ::fork();
         if (started == 0) {
@@ -273,7 +338,6 @@ std::optional<StartFailure> startDetached(
             ::_exit(0);
         ::close(execReport[1]);
         ::close(errorOutput[1]);
-        ::close(endReport[0]);
         watchProgram(started, errorOutput[0], endReport[1]);
     }
     closeAll({ execReport[1], endReport[1], errorOutput[0], errorOutput[1] });

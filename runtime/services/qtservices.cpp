@@ -82,6 +82,9 @@ protected:
 MessageAnswer QtServices::ShowMessage(
     const QString &prompt, MessageStyle style, const QString &title)
 {
+    // A box after the end would flash up and go: it is answered as if closed at once.
+    if (m_ended)
+        return style == MessageStyle::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     // The buttons are named here rather than left to Qt's translations, so that the boxes read
     // in Spanish whatever translations the machine has.
     Centred<QMessageBox> box(boxParent());
@@ -107,6 +110,8 @@ MessageAnswer QtServices::ShowMessage(
 
 QString QtServices::AskText(const QString &prompt, const QString &title, const QString &initialText)
 {
+    if (m_ended)
+        return QString();
     Centred<QInputDialog> dialog(boxParent());
     dialog.setWindowTitle(titleOrProgramName(title));
     dialog.setLabelText(prompt);
@@ -121,6 +126,7 @@ void QtServices::EndProgram()
 {
     // Every window goes at once; the event loops (a modal box's too) stop as soon as the
     // handler that called this returns, so no further event is handled.
+    m_ended = true;
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);

@@ -21,4 +21,5 @@ public:
 
 private:
     LocalClock m_clock;
+    bool m_ended = false;
 };

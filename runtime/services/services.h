@@ -56,7 +56,8 @@ public:
         const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr)
         = 0;
 
-    // Ends the program at once. The caller must return straight after: nothing after it acts.
+    // Ends the program at once. The caller must return straight after: nothing after it acts,
+    // and a box asked for later (by a handler it interrupted) does not open.
     virtual void EndProgram() = 0;
 
     // One default system beep. Returns at once: the beep sounds on its own, after those before
@@ -64,7 +65,9 @@ public:
     virtual void SoundBeep() = 0;
 
     // Waits for the beeps asked for to have sounded, the way a modal box waits: the event loop
-    // runs (windows repaint, timers fire) and input waits. Bounded, whatever the sound system does.
+    // runs (windows repaint, timers fire) and input is handled as at any other time, so the
+    // program may have been ended (EndProgram) when it returns. Bounded, whatever the sound
+    // system does.
     virtual void WaitForBeeps() = 0;
 
     // The local time of day in whole seconds, without a date.

@@ -40,9 +40,9 @@ void BeepQueue::waitUntilIdle()
     connect(this, &BeepQueue::idle, &loop, &QEventLoop::quit);
     QTimer::singleShot(
         (MaxWaiting + 2) * m_timing.slot, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    // Input waits, as it does under a modal box: a click now would act before the beeps'
-    // purpose (a box after them) is reached.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input is taken as at any other time: held back, it would reach windows that the box
+    // after the beeps blocks, and a close or a key typed meanwhile would be lost.
+    loop.exec();
 }
 
 void BeepQueue::answer(quint64 beep, Outcome outcome)

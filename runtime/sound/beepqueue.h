@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 // How beeps are paced, in milliseconds.
 struct BeepTiming
@@ -12,6 +14,18 @@ struct BeepTiming
     int answerWithin = 250; // for the first beep this includes opening the sound system
     static constexpr int gap = 70; // between a sound cut at its slot's end and the next
     int soundLength() const { return slot - gap; }
+
+    // When a sound of the given length is cut after it starts: never where it fits its slot
+    // (less the gap) or its length is not known, since a sound cut within its own length may be
+    // dropped unheard; a longer one once it has sounded for that long.
+    std::optional<std::chrono::milliseconds> cutAfter(
+        std::optional<std::chrono::milliseconds> length) const
+    {
+        const std::chrono::milliseconds room(soundLength());
+        if (!length || *length <= room)
+            return std::nullopt;
+        return room;
+    }
 };
 
 // The program's beeps, paced on the GUI thread without ever waiting there. Each beep gets a slot
@@ -31,8 +45,8 @@ public:
     };
 
     // Sounds beeps somewhere other than the GUI thread; play() must return at once. Its answer,
-    // once it knows whether the beep sounds, reaches BeepQueue::answer from any thread; a beep
-    // that sounds is cut when it is longer than Timing::soundLength.
+    // once it knows whether the beep sounds, reaches BeepQueue::answer from any thread; a sound
+    // longer than its slot is cut as Timing::cutAfter says.
     class Player
     {
     public:
@@ -49,9 +63,8 @@ public:
 
     void beep();
     bool isIdle() const;
-    // Runs the event loop, as a modal box does (windows repaint, timers fire, input waits),
-    // until the beeps asked for have had their slots, for at most a bound that the pacing
-    // itself never reaches.
+    // Runs the event loop (windows repaint, timers fire, input is handled) until the beeps
+    // asked for have had their slots, for at most a bound that the pacing itself never reaches.
     void waitUntilIdle();
 
     // The player's answer about a beep; from any thread. Answers about a beep whose slot is

@@ -1,17 +1,16 @@
 #include "themebell.h"
 
-// Built for the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
+// For the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
 #ifndef Q_OS_WIN
-#include <QCoreApplication>
-#include <QLibrary>
+#include "sound/canberraapi.h"
 
-#include <canberra.h>
+#include <QCoreApplication>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,55 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) { }
-
-// On a machine without a sound card, ALSA's library (under libcanberra) writes eight lines of
-// complaints to stderr for every sound it fails to play. Its own error handler is made silent:
-// it only ever reports ALSA's errors, and the programs use ALSA nowhere else. Done before
-// libcanberra loads its ALSA back-end, which then shares this copy of the library.
-void silenceAlsaErrors()
-{
-    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
-    using SetErrorHandler = int (*)(ErrorHandler);
-    QLibrary alsa(QStringLiteral("asound"), 2);
-    if (const auto setHandler
-        = reinterpret_cast<SetErrorHandler>(alsa.resolve("snd_lib_error_set_handler")))
-        setHandler(&ignoreAlsaError);
-}
-
-// libcanberra is loaded on the first beep rather than linked: a clock that never rings, and the
-// programs that never beep, do not pay for loading it and its codecs at start.
-struct CanberraApi
-{
-    decltype(&::ca_context_create) contextCreate = nullptr;
-    decltype(&::ca_context_change_props) contextChangeProps = nullptr;
-    decltype(&::ca_context_open) contextOpen = nullptr;
-    decltype(&::ca_context_destroy) contextDestroy = nullptr;
-    decltype(&::ca_context_play_full) contextPlayFull = nullptr;
-    decltype(&::ca_context_cancel) contextCancel = nullptr;
-    decltype(&::ca_proplist_create) proplistCreate = nullptr;
-    decltype(&::ca_proplist_sets) proplistSets = nullptr;
-    decltype(&::ca_proplist_destroy) proplistDestroy = nullptr;
-
-    bool load()
-    {
-        QLibrary library(QStringLiteral("canberra"), 0);
-        const auto resolve = [&library](auto &function, const char *name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            return function != nullptr;
-        };
-        return resolve(contextCreate, "ca_context_create")
-            && resolve(contextChangeProps, "ca_context_change_props")
-            && resolve(contextOpen, "ca_context_open")
-            && resolve(contextDestroy, "ca_context_destroy")
-            && resolve(contextPlayFull, "ca_context_play_full")
-            && resolve(contextCancel, "ca_context_cancel")
-            && resolve(proplistCreate, "ca_proplist_create")
-            && resolve(proplistSets, "ca_proplist_sets")
-            && resolve(proplistDestroy, "ca_proplist_destroy");
-    }
-};
+// The desktop sound theme's event played for a beep.
+constexpr char bellEvent[] = "bell";
 
 } // namespace
 
@@ -85,13 +37,13 @@ struct ThemeBell::Worker
     Clock::time_point requestedAt;
     quint64 taken = 0;
     quint64 ended = 0; // the last beep whose sound ended
-    bool endedInError = false;
     bool answersClosed = false;
 
     // The worker thread's own.
     CanberraApi api;
     ca_context *context = nullptr;
     bool unavailable = false;
+    std::optional<std::optional<std::chrono::milliseconds>> cutAfter; // once the bell was looked up
 
     Worker(QByteArray name, BeepQueue::Timing beepTiming, Answer answerBeep)
         : applicationName(std::move(name))
@@ -102,7 +54,6 @@ struct ThemeBell::Worker
 
     void run()
     {
-        silenceAlsaErrors();
         for (;;) {
             quint64 beep;
             {
@@ -156,7 +107,7 @@ struct ThemeBell::Worker
             tell(beep, BeepQueue::Outcome::Failed);
             return;
         }
-        api.proplistSets(properties, CA_PROP_EVENT_ID, "bell");
+        api.proplistSets(properties, CA_PROP_EVENT_ID, bellEvent);
         api.proplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Alarma");
         api.proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
         const int started = api.contextPlayFull(context, id, properties, &Worker::ended_, this);
@@ -167,16 +118,20 @@ struct ThemeBell::Worker
         }
         tell(beep, BeepQueue::Outcome::Sounding);
 
-        // A long theme sound is cut, so that beeps in a row stay apart in their slots.
+        // The sound plays out: the sound server tells of its end only well after it has been
+        // heard (0.4 s for the theme's 0.14 s bell on PulseAudio with a desktop's buffers), so
+        // its end is no sign that it was heard, and a cancel may take away what the server has
+        // not played yet. Only a theme sound longer than its slot is cut, so that beeps in a row
+        // stay apart. Its length is looked up after the first sound has started, which it does
+        // not hold up.
+        if (!cutAfter)
+            cutAfter = timing.cutAfter(api.soundLength(applicationName.constData(), bellEvent));
+        if (!*cutAfter)
+            return;
         std::unique_lock<std::mutex> lock(mutex);
-        const bool over = wake.wait_for(
-            lock, std::chrono::milliseconds(timing.soundLength()), [&] { return ended == id; });
-        if (!over) {
+        if (!wake.wait_for(lock, **cutAfter, [&] { return ended == id; })) {
             lock.unlock();
             api.contextCancel(context, id);
-        } else if (endedInError) {
-            lock.unlock();
-            tell(beep, BeepQueue::Outcome::Failed);
         }
     }
 
@@ -188,16 +143,19 @@ struct ThemeBell::Worker
             answer(beep, outcome);
     }
 
-    // Called on libcanberra's own thread.
+    // Called on libcanberra's own thread. A sound can fail after it started (a file the
+    // back-end could not read): told at once, so that the bell still rings inside its slot.
     static void ended_(ca_context *, std::uint32_t id, int errorCode, void *userData)
     {
         auto *worker = static_cast<Worker *>(userData);
         {
             std::lock_guard<std::mutex> lock(worker->mutex);
             worker->ended = id;
-            worker->endedInError = errorCode != CA_SUCCESS && errorCode != CA_ERROR_CANCELED;
         }
         worker->wake.notify_all();
+        if (errorCode != CA_SUCCESS && errorCode != CA_ERROR_CANCELED
+            && errorCode != CA_ERROR_DESTROYED)
+            worker->tell(id, BeepQueue::Outcome::Failed);
     }
 
     static std::mutex s_workersMutex;

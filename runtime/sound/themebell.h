@@ -6,11 +6,12 @@
 
 #include <functional>
 
-// The desktop sound theme's "bell", played through libcanberra on a thread of its own: loading
-// the library, opening the sound system, playing and waiting for the end all happen there, as
-// any of them can take long (a sound server that accepts and never answers holds the opening
-// for half a minute). Only the newest beep asked for is played; one that has waited longer than
-// its answer could is dropped, since its slot has rung the fallback bell already.
+// The desktop sound theme's "bell", played through libcanberra (canberraapi.h) on a thread of
+// its own: loading the library, opening the sound system and playing happen there, as any of
+// them can take long (a sound server that accepts and never answers holds the opening for half
+// a minute). Only the newest beep asked for is played; one that has waited longer than its
+// answer could is dropped, since its slot has rung the fallback bell already. Each sound plays
+// out, unless the theme's is longer than its slot (BeepTiming::cutAfter).
 //
 // Never destroyed: its thread may be inside libcanberra while the program ends. Its answers
 // stop when the application object goes.

@@ -7,18 +7,39 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 QtMessageHandler s_qtHandler = nullptr;
 
-// Qt ends with an abort (and a core file) when no platform can be opened. The fatal message is
-// replaced with one a user can read, and the program ends as a failed command does. Qt's own
-// warnings before it (which display, which plugin) still go out as usual.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> *s_held = nullptr;
+
+// Qt's own diagnostics, asked for with Qt's variable for them: shown as they come.
+bool qtDiagnosticsAsked()
+{
+    const QByteArray value = qgetenv("QT_DEBUG_PLUGINS");
+    return !value.isEmpty() && value != "0";
+}
+
+// While QApplication starts, Qt's messages are held back: where no display can be opened, its
+// English lines about displays and plugins would stand before the one a user can read. They go
+// out as usual once the application stands. Qt ends with an abort (and a core file) when no
+// platform can be opened: the fatal message is replaced with one line naming the problem, and
+// the program ends as a failed command does.
 void startMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        s_qtHandler(type, context, message);
+        if (s_held && !qtDiagnosticsAsked())
+            s_held->push_back({ type, QByteArray(context.category), message });
+        else
+            s_qtHandler(type, context, message);
         return;
     }
     const QString reason = noDisplayMessage(
@@ -27,6 +48,17 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The messages held while QApplication started, to the handler that was there before.
+void releaseHeldMessages(std::vector<HeldMessage> &held)
+{
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+            message.category.isEmpty() ? nullptr : message.category.constData());
+        s_qtHandler(message.type, context, message.text);
+    }
+    held.clear();
 }
 
 } // namespace
@@ -47,9 +79,13 @@ ProgramStart::ProgramStart(int argc, char *argv[], const Program &program)
 
     for (const auto &[name, value] : program.startEnvironment)
         m_environment.setUnlessUserSet(name, value);
+    std::vector<HeldMessage> held;
+    s_held = &held;
     s_qtHandler = qInstallMessageHandler(startMessages);
     m_application.emplace(m_argc, m_argv.data());
     qInstallMessageHandler(s_qtHandler);
+    s_held = nullptr;
+    releaseHeldMessages(held);
     m_environment.restore();
 
     QApplication::setApplicationName(program.name);

@@ -30,8 +30,9 @@ struct Program
 };
 
 // The start the programs share, in the order that matters: the environment Qt reads as it
-// starts, QApplication (where no display can be opened, a Spanish message on standard error and
-// exit status 1 instead of Qt's abort), the user's own environment back for the programs started
+// starts, QApplication (where no display can be opened, one Spanish line on standard error, Qt's
+// own messages before it held back, and exit status 1 instead of Qt's abort; QT_DEBUG_PLUGINS
+// lets Qt's messages through), the user's own environment back for the programs started
 // later, the program's names, its icon, Qt's own texts in Spanish, the fall-back fonts and what
 // screen readers are told.
 class ProgramStart

@@ -185,8 +185,9 @@ public:
     }
 };
 
-// A value label's new value as readers hear it, wherever the focus is: a notification that
-// shows, named by the label, described by the value, placed on the label.
+// What a key did as readers hear it, wherever the focus is: a notification that shows, named by
+// the label (none for a refused key), described by the value or the refusal, placed on the
+// label.
 class AnnouncementAccessible : public QAccessibleObject
 {
 public:
@@ -202,9 +203,9 @@ public:
     {
         switch (type) {
         case QAccessible::Name:
-            return announcer()->label()->accessibleName();
+            return announcer()->name();
         case QAccessible::Description:
-            return announcer()->value();
+            return announcer()->text();
         default:
             return {};
         }

@@ -15,9 +15,9 @@
 //   returned (the handler may open a modal box, and the reader must not wait for it), described
 //   by the value label it was given.
 // - A DescribedWindow is a dialog described by its texts.
-// - A ResultAnnouncer is a notification, named by its value label and described by the value,
-//   that shows to readers at each new value. Its parent is the label, which does not list it
-//   among its children: it is heard, not browsed.
+// - A ResultAnnouncer is a notification, named by its value label and described by the value
+//   (or unnamed and described by a refusal), that shows to readers at each announcement. Its
+//   parent is the label, which does not list it among its children: it is heard, not browsed.
 namespace Accessibility {
 
 // Once per program, after QApplication is made.

@@ -8,14 +8,25 @@ ResultAnnouncer::ResultAnnouncer(ValueLabel *label)
     : QObject(label)
     , m_label(label)
 {
-    connect(label, &ValueLabel::valueChanged, this, &ResultAnnouncer::announce);
 }
 
 void ResultAnnouncer::announce(const QString &value)
 {
-    m_value = value;
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    show(m_label->accessibleName(), value);
+}
+
+void ResultAnnouncer::announceRefusal(const QString &message)
+{
+    show(QString(), message);
+}
+
+void ResultAnnouncer::show(const QString &name, const QString &text)
+{
+    m_name = name;
+    m_text = text;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    emit announced(name, text);
 }

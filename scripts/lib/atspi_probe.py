@@ -195,13 +195,16 @@ CALCULATOR_BUTTONS = [
 
 
 def check_readout_steps(readout, steps, act):
-    """Runs each step through act and checks the readout's value after it, and that readers were
-    told each new value (as the description and as the text) in order."""
+    """Runs each step through act and checks the readout's value after it; that readers were
+    told each new value (as the description and as the text) in order; and that only the steps
+    giving a result were announced, with the value as said (no separator after a typed number).
+    Each step is (step, readout after it, announcement or None)."""
     changes = Changes(readout)
     told = []
+    announced = []
     value = text_of(readout)
     try:
-        for step, expected in steps:
+        for step, expected, announcement in steps:
             act(step)
             wait_for(f"the readout to show {expected!r} after {step!r}",
                      lambda: text_of(readout) == expected)
@@ -210,13 +213,16 @@ def check_readout_steps(readout, steps, act):
                 told.append(expected)
                 wait_for(f"readers to be told {expected!r} after {step!r}",
                          lambda: changes.descriptions[-1:] == [expected]
-                         and changes.texts[-1:] == [expected]
-                         and changes.notifications[-1:] == [(readout.name, expected)])
+                         and changes.texts[-1:] == [expected])
+            if announcement is not None:
+                announced.append((readout.name, announcement))
+                wait_for(f"{announcement!r} announced after {step!r}",
+                         lambda: changes.notifications == announced)
             value = expected
     finally:
         changes.stop()
     expect("the values readers were told", changes.descriptions, told)
-    expect("the values announced", changes.notifications, [(readout.name, v) for v in told])
+    expect("the results announced", changes.notifications, announced)
 
 
 def calculator():
@@ -236,17 +242,19 @@ def calculator():
     by_name = {button.name: button for button in buttons}
 
     # Through the buttons' own press action, as a reader presses them.
-    check_readout_steps(readout, [("C", "0,"), ("8", "8,"), ("+", "8,"), ("2", "2,"),
-                                  ("=", "10")],
+    check_readout_steps(readout, [("C", "0,", "0"), ("8", "8,", None), ("+", "8,", "8"),
+                                  ("2", "2,", None), ("=", "10", "10")],
                         lambda name: press(by_name[name]))
 
-    # From the keyboard: each key is its button, and readers hear the value after each key.
+    # From the keyboard: each key is its button; readers are told the value after each key, and
+    # the results are announced.
     focus_window("Calculadora")
-    check_readout_steps(readout, [("Escape", "0,"), ("1", "1,"), ("2", "12,"), ("BackSpace", "1,"),
-                                  ("2", "12,"), ("plus", "12,"),
-                                  ("3", "3,"), ("0", "30,"), ("Return", "42"),
-                                  ("Delete", "0,"), ("7", "7,"), ("x", "7"), ("6", "6,"),
-                                  ("equal", "42")],
+    check_readout_steps(readout, [("Escape", "0,", "0"), ("1", "1,", None), ("2", "12,", None),
+                                  ("BackSpace", "1,", None), ("2", "12,", None),
+                                  ("plus", "12,", "12"), ("3", "3,", None), ("0", "30,", None),
+                                  ("Return", "42", "42"), ("Delete", "0,", "0"),
+                                  ("7", "7,", None), ("x", "7", "7"), ("6", "6,", None),
+                                  ("equal", "42", "42")],
                         key)
 
     print("calculator: window, buttons, readout and its changes as readers get them")

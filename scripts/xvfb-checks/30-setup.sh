@@ -2,8 +2,9 @@
 # The real wizard, end to end, with a fixture Wine prefix: a stand-in copier at
 # c:\install\install.com and a stand-in notepad.exe early on PATH record how they were started.
 # Walks every transition: the viewer gets the licence file, the question is answered from the
-# keyboard, going back keeps the program running and asks again, "Instalar" twice starts the
-# copier twice, a copier that succeeds shows nothing, a copier that cannot start is reported,
+# keyboard, going back keeps the program running and asks again, "Instalar" while the copier
+# runs starts no second one and once it has ended starts one again, a copier that succeeds shows
+# nothing, a copier that cannot start is reported,
 # a copier that starts and then fails (status 3 after "no space left" on its
 # error output) is reported with its status and that line while the page stays and "Instalar"
 # still starts another, and a No or "Salir" ends the program.
@@ -53,14 +54,32 @@ click_wizard_button "$form2" 2
 form3=$(wait_for_count 1 "copy page")
 xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY \
     || fail "the copy page is not a utility window, so taskbars would list it"
+
+# One copier at a time: "Instalar" while the copier runs starts nothing (it beeps); once the
+# copier has ended, it starts one again. This copier runs until it is let go.
+cp "$drive/install/install.com" "$fixture/install.good"
+printf '#!/bin/sh\necho "copier $*" >>"%s/copier.log"\nwhile [ ! -e "%s/let-go" ]; do sleep 0.1; done\n' \
+    "$fixture" "$fixture" >"$drive/install/install.com"
 click_wizard_button "$form3" 2
-sleep 0.3
+wait_for_lines "$fixture/copier.log" 1 || fail "the copier did not start"
 click_wizard_button "$form3" 2
-wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
-[ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 2 ] || fail "copier log: $(cat "$fixture/copier.log")"
-# The two copiers have ended well: that shows nothing, however long one waits.
 sleep 1
+[ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 1 ] \
+    || fail "Instalar started another copier while one ran: $(cat "$fixture/copier.log")"
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after Instalar"
+# Let go, the copier ends well; once the wizard has been told, Instalar starts one again (a
+# click before that only beeps).
+: >"$fixture/let-go"
+started_again() {
+    click_wizard_button "$form3" 2
+    wait_until 3 has_lines "$fixture/copier.log" 2
+}
+wait_until 20 started_again || fail "Instalar did not start the copier again once it had ended"
+cp "$fixture/install.good" "$drive/install/install.com"
+# The copiers have ended well: that shows nothing, however long one waits.
+sleep 1
+[ "$(windows)" = "$form3" ] || fail "the copy page changed after the copiers ended"
+copiers=$(grep -c '^copier $' "$fixture/copier.log")
 
 # A copier that cannot start is reported, and the page stays. (What the boxes say is checked by
 # tst_wizard and tst_commandline: Qt's message boxes offer their text to no X client.)
@@ -73,7 +92,6 @@ mv "$drive/install/install.bak" "$drive/install/install.com"
 
 # A copier that starts and then fails is reported with its status and the last line of its
 # error output, which also reaches the wizard's own; the page stays, and Instalar starts another.
-cp "$drive/install/install.com" "$fixture/install.good"
 printf '#!/bin/sh\necho "copier $*" >>"%s/copier.log"\necho copiando >&2\necho "no space left" >&2\nexit 3\n' \
     "$fixture" >"$drive/install/install.com"
 for run in first second; do
@@ -83,7 +101,8 @@ for run in first second; do
     wait_for_count 1 "copy page after the failed copier's warning" >/dev/null
 done
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after the failed copier"
-[ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 4 ] || fail "copier log: $(cat "$fixture/copier.log")"
+copiers=$((copiers + 2))
+[ "$(grep -c '^copier $' "$fixture/copier.log")" -eq "$copiers" ] || fail "copier log: $(cat "$fixture/copier.log")"
 grep -qx "no space left" "$fixture/stderr.log" || fail "the copier's error output did not reach the wizard's"
 cp "$fixture/install.good" "$drive/install/install.com"
 
@@ -93,7 +112,7 @@ question=$(wait_for_count 1 "licence question after going back")
 wait_for_lines "$fixture/viewer.log" 3 || fail "the viewer was not started after going back"
 press_keys "$question" Tab Return # No
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after No"
-[ "$(wc -l <"$fixture/copier.log")" -eq 4 ] || fail "the copier ran again"
+[ "$(wc -l <"$fixture/copier.log")" -eq "$copiers" ] || fail "the copier ran again"
 
 # "Salir" ends the program at once.
 env "${wizard_env[@]}" "$build/bin/Instalación" 2>>"$fixture/stderr.log" &
@@ -101,5 +120,5 @@ wizard=$!
 form1=$(wait_for_count 1 "welcome page, second run")
 click_wizard_button "$form1" 3
 wait_for_exit "$wizard" 5 || fail "the wizard did not end cleanly after Salir"
-echo "setup wizard: viewer, question, back and forth, copier twice, a missing and a failing" \
-    "copier reported, No and Salir as expected"
+echo "setup wizard: viewer, question, back and forth, one copier at a time, a missing and a" \
+    "failing copier reported, No and Salir as expected"

@@ -2,7 +2,8 @@
 # The three programs as a screen reader finds them, over the desktop's accessibility bus (AT-SPI):
 # every window named by its caption; the calculator's buttons named by their captions and
 # described with what they do and their key; the readout named "Resultado", its value read and
-# told (also as a notification) after every button pressed and every key typed; Horiva's clock
+# told after every button pressed and every key typed, and announced as a notification after the
+# keys that give a result (not after digits, "." or Backspace); Horiva's clock
 # named "Hora" and its background a button "Fijar alarma", focused and described by the time,
 # whose press (or Return) opens the alarm prompt; every field of the font chooser named; each
 # wizard page a dialog described by its texts, which come before its buttons. What Orca itself

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What Orca, the desktop's screen reader, really says in the three programs, read from its debug
-# log (its speech goes nowhere: no synthesizer is set up for it). The calculator's new readout is
-# spoken after Return, wherever the focus is; Horiva, once active, is "Fijar alarma, push
+# log (its speech goes nowhere: no synthesizer is set up for it). The calculator's results are
+# spoken wherever the focus is, and only they (12+7= then 1/x says 12, 19 and 0,05…, nothing
+# for the digits); Horiva, once active, is "Fijar alarma, push
 # button" described by the time, and Return opens the alarm prompt from there; each page of the
 # wizard is a dialog read with its heading and text as it opens, with no run of spaces.
 # Usage: 51-orca.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its own, with
@@ -103,8 +104,26 @@ xdotool key --delay 150 1 plus 2 Return
 heard "^return" "the Return key"
 heard "^notification Resultado" "the result announced"
 heard "^3\.?$" "the result, 3"
+
+# Only results are announced, in order and without the separator a typed number ends with:
+# 12 + 7 = then 1/x (the key R) says 12, 19 and the reciprocal, and nothing for the digits.
+results_announced() {
+    spoken_since "$mark" | awk 'announced { print; announced = 0 } /^notification Resultado/ { announced = 1 }' \
+        | sed 's/\.$//' | paste -sd ' '
+}
+results_are() {
+    [ "$(results_announced)" = "$1" ]
+}
+mark
+xdotool key --delay 150 Escape
+heard "^notification Resultado" "the cleared readout announced"
+mark
+xdotool key --delay 150 1 2 plus 7 Return r
+expected="12 19 0,0526315789473684"
+wait_until 15 results_are "$expected" \
+    || fail "announced '$(results_announced)', not '$expected'; it said: $(spoken_since "$mark" | paste -sd '|')"
 kill "$started"
-echo "orca: the calculator's result is spoken"
+echo "orca: the calculator's results are spoken, and only they"
 
 # Horiva: the background button with the time, and Return there opens the prompt.
 mark

@@ -176,7 +176,7 @@ void TestSetupWindows::walkThroughThePages()
     QVERIFY(form2);
     QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
 
-    // Agreement → copy, then "Instalar" twice.
+    // Agreement → copy, then "Instalar" twice: the second, while the copier runs, beeps.
     QVERIFY(click(form2, "Command2"));
     QWidget *form3 = onlyVisibleWindow();
     QVERIFY(form3);
@@ -185,7 +185,8 @@ void TestSetupWindows::walkThroughThePages()
     QVERIFY(click(form3, "Command2"));
     QVERIFY(click(form3, "Command2"));
     QCOMPARE(started.services.takeCalls(),
-        QStringList(2, QStringLiteral(R"(start: c:\install\install.com | 0)")));
+        (QStringList {
+            QStringLiteral(R"(start: c:\install\install.com | 0)"), QStringLiteral("beep") }));
     QCOMPARE(onlyVisibleWindow(), form3);
 
     QVERIFY(form2.isNull()); // a closed page is gone

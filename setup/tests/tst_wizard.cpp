@@ -176,9 +176,15 @@ void TestWizard::transitions_data()
 
     const QStringList toCopy
         = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3" };
-    QTest::newRow("install-twice-starts-copier-twice")
+    // One copier at a time: "Instalar" while it runs only beeps, and starts one once it ended.
+    QTest::newRow("install-while-copying-only-beeps")
         << QStringList { "next Form1", "next Form2", "next Form3", "next Form3" }
-        << QList<MessageAnswer> {} << (toCopy + QStringList { Copier, Copier })
+        << QList<MessageAnswer> {} << (toCopy + QStringList { Copier, "beep" })
+        << QStringList { "Form3" } << false;
+    QTest::newRow("install-again-once-the-copier-ended")
+        << QStringList { "next Form1", "next Form2", "next Form3", "copier-ends 0", "next Form3",
+               "next Form3" }
+        << QList<MessageAnswer> {} << (toCopy + QStringList { Copier, Copier, "beep" })
         << QStringList { "Form3" } << false;
     QTest::newRow("copy-back-opens-licence-and-asks-again")
         << QStringList { "next Form1", "next Form2", "back Form3" } << QList<MessageAnswer> {}
@@ -272,6 +278,9 @@ void TestWizard::failuresAreShown_data()
     QTest::newRow("copier-cannot-start-page-stays")
         << QStringList { "started", "no-wine" } << toCopy
         << (copying + QStringList { noWineWarning }) << QStringList { "Form3" };
+    QTest::newRow("copier-that-could-not-start-is-not-running")
+        << QStringList { "started", "no-wine" } << (toCopy + QStringList { "next Form3" })
+        << (copying + QStringList { noWineWarning, Copier }) << QStringList { "Form3" };
     QTest::newRow("copier-fails-later-page-stays")
         << QStringList {} << (toCopy + QStringList { "copier-ends 3 no space left" })
         << (copying + QStringList { exitWarning }) << QStringList { "Form3" };
@@ -286,7 +295,7 @@ void TestWizard::failuresAreShown_data()
         << (copying + QStringList { exitWarning, Copier }) << QStringList { "Form3" };
     QTest::newRow("each-copier-told-apart")
         << QStringList {}
-        << (toCopy + QStringList { "next Form3", "copier-ends 0", "copier-ends 3 no space left" })
+        << (toCopy + QStringList { "copier-ends 0", "next Form3", "copier-ends 3 no space left" })
         << (copying + QStringList { Copier, exitWarning }) << QStringList { "Form3" };
     QTest::newRow("copier-fails-after-going-back")
         << QStringList {} << (toCopy + QStringList { "back Form3", "copier-ends 3 no space left" })

@@ -68,7 +68,11 @@ private slots:
     void watchedEndIsTold_data();
     void watchedEndIsTold();
     void startReturnsWhileTheProgramRuns();
+    void endIsToldThoughAChildKeepsErrorOutput_data();
     void endIsToldThoughAChildKeepsErrorOutput();
+    void noDescriptorOfOursIsKept_data();
+    void noDescriptorOfOursIsKept();
+    void endedWatchIsToldToo();
 
 private:
     QByteArray path(const char *name) const { return QFile::encodeName(m_root.filePath(name)); }
@@ -191,8 +195,11 @@ void TestDetachedStart::watchedEndIsTold_data()
     QTest::newRow("blank-lines-after-the-last")
         << QByteArray("printf 'uno\\n  dos \\r\\n\\n \\t\\n' >&2\nexit 2\n") << 2 << 0 << "dos"
         << QByteArray("uno\n  dos \r\n\n \t\n");
-    QTest::newRow("long-line-kept-to-its-start")
-        << QByteArray("printf '%0600d' 0 >&2\nexit 5\n") << 5 << 0 << QString(512, u'0')
+    QTest::newRow("progress-lines-end-at-a-carriage-return")
+        << QByteArray("printf 'copiando 10%%\\rcopiando 90%%\\r  \\r' >&2\nexit 2\n") << 2 << 0
+        << "copiando 90%" << QByteArray("copiando 10%\rcopiando 90%\r  \r");
+    QTest::newRow("long-line-cut-with-an-ellipsis")
+        << QByteArray("printf '%0600d' 0 >&2\nexit 5\n") << 5 << 0 << QString(199, u'0') + u'…'
         << QByteArray(600, '0');
     QTest::newRow("ended-by-a-signal") << QByteArray("echo adiós >&2\nkill -KILL $$\n") << 0
                                        << SIGKILL << "adiós" << QByteArray("adiós\n");
@@ -238,19 +245,103 @@ void TestDetachedStart::startReturnsWhileTheProgramRuns()
 }
 
 // A program that leaves a child of its own holding its error output still has its end told
-// when it ends, not when the child does.
+// when it ends, not when the child does: whether the child is silent or goes on writing.
+void TestDetachedStart::endIsToldThoughAChildKeepsErrorOutput_data()
+{
+    QTest::addColumn<QByteArray>("child");
+
+    QTest::newRow("silent-child") << QByteArray("sleep 30");
+    QTest::newRow("child-writing-all-along")
+        << QByteArray("while :; do echo sigo >&2; sleep 0.1; done");
+}
+
 void TestDetachedStart::endIsToldThoughAChildKeepsErrorOutput()
 {
-    const QByteArray sleeper = path("durmiente.pid");
-    const QByteArray script = "sleep 30 &\necho $! >\"" + sleeper + "\"\nexit 4\n";
-    const std::optional<ProgramEnd> end = runWatched(script, "deja-un-hijo.sh");
-    const pid_t child = static_cast<pid_t>(readFile(sleeper).trimmed().toInt());
-    QVERIFY(child > 0);
-    const bool childStillRuns = ::kill(child, 0) == 0;
-    ::kill(child, SIGTERM);
+    QFETCH(QByteArray, child);
+
+    const QByteArray sleeper = path("hijo.pid");
+    const QByteArray script = "(" + child + ") &\necho $! >\"" + sleeper + "\"\nexit 4\n";
+    std::optional<ProgramEnd> end;
+    {
+        const ErrorOutputCapture capture(path("salida-del-hijo.txt"));
+        end = runWatched(script, QTest::currentDataTag());
+    }
+    const pid_t childPid = static_cast<pid_t>(readFile(sleeper).trimmed().toInt());
+    QVERIFY(childPid > 0);
+    const bool childStillRuns = ::kill(childPid, 0) == 0;
+    ::kill(childPid, SIGKILL);
     QVERIFY(end);
     QCOMPARE(end->exitStatus, 4);
     QVERIFY(childStillRuns);
+}
+
+// Neither the program nor what watches it keeps a descriptor of ours: a pipe we made without
+// close-on-exec (as a library might make one, or our X connection) ends for its reader once we
+// close our own end, while the program still runs. Were it kept, our window would stay on screen
+// after we were gone, for as long as the program runs.
+void TestDetachedStart::noDescriptorOfOursIsKept_data()
+{
+    QTest::addColumn<bool>("watched");
+
+    QTest::newRow("watched") << true;
+    QTest::newRow("unwatched") << false;
+}
+
+void TestDetachedStart::noDescriptorOfOursIsKept()
+{
+    QFETCH(bool, watched);
+
+    int ours[2];
+    QVERIFY(::pipe(ours) == 0);
+    const QByteArray running = path("corriendo.pid");
+    QFile::remove(QFile::decodeName(running));
+    const QByteArray program = path("largo.sh");
+    QVERIFY(writeFile(program, "#!/bin/sh\necho $$ >\"$1\"\nexec sleep 30\n", true));
+    std::optional<ProgramEnd> told;
+    const std::optional<StartFailure> failure = startDetached(
+        NativeCommand { program, { running } },
+        watched
+            ? std::function<void(const ProgramEnd &)>([&](const ProgramEnd &end) { told = end; })
+            : nullptr);
+    ::close(ours[1]);
+    QVERIFY(!failure);
+    QTRY_VERIFY_WITH_TIMEOUT(!readFile(running).trimmed().isEmpty(), 10000);
+    const pid_t started = static_cast<pid_t>(readFile(running).trimmed().toInt());
+
+    ::fcntl(ours[0], F_SETFL, O_NONBLOCK);
+    char byte;
+    QTRY_VERIFY_WITH_TIMEOUT(::read(ours[0], &byte, 1) == 0, 5000);
+    ::close(ours[0]);
+    QVERIFY(::kill(started, 0) == 0);
+
+    ::kill(started, SIGKILL);
+    if (watched) {
+        QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+        QCOMPARE(told->signal, SIGKILL);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(noChildLeft(), 10000);
+}
+
+// When what watches the program is ended before it can tell (killed with the program's whole
+// session), the end is still told, as its own: a watcher of the program never waits forever.
+void TestDetachedStart::endedWatchIsToldToo()
+{
+    const QByteArray running = path("sesion.pid");
+    const QByteArray program = path("sesion.sh");
+    QVERIFY(writeFile(program, "#!/bin/sh\necho $$ >\"$1\"\nexec sleep 30\n", true));
+    std::optional<ProgramEnd> told;
+    QVERIFY(!startDetached(
+        NativeCommand { program, { running } }, [&](const ProgramEnd &end) { told = end; }));
+    QTRY_VERIFY_WITH_TIMEOUT(!readFile(running).trimmed().isEmpty(), 10000);
+    const pid_t started = static_cast<pid_t>(readFile(running).trimmed().toInt());
+    // The program's session is the watcher's: its id is the watcher's.
+    const pid_t session = ::getsid(started);
+    QVERIFY(session > 0 && session != ::getsid(0));
+    QVERIFY(::kill(-session, SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+    QCOMPARE(told->signal, SIGKILL);
+    QVERIFY(told->failed());
+    QVERIFY(noChildLeft());
 }
 
 QTEST_GUILESS_MAIN(TestDetachedStart)

@@ -24,6 +24,8 @@ private slots:
     void boxOfAMinimisedProgramBearsItsIcon_data();
     void boxOfAMinimisedProgramBearsItsIcon();
     void failedStartIsReturnedNotShown();
+    // Last: the end it asks for stops every event loop started after it.
+    void noBoxOpensAfterTheEnd();
 
 private:
     struct OpenBox
@@ -148,6 +150,41 @@ void TestQtServices::failedStartIsReturnedNotShown()
 #else
     QSKIP("Windows starts command lines as written");
 #endif
+}
+
+// A handler that the end interrupted (the alarm's wait for its beeps, ended by a close) asks for
+// its box after EndProgram: no box opens, not even for a moment, and the answers are those of a
+// box closed at once.
+void TestQtServices::noBoxOpensAfterTheEnd()
+{
+    struct ShownBoxes : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+                ++count;
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+
+    QtServices services;
+    QWidget window;
+    window.show();
+    services.EndProgram();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(services.ShowMessage(QStringLiteral("Alarma establecida a las 7:30:00."),
+                 MessageStyle::Ok, QStringLiteral("Alarma")),
+        MessageAnswer::Ok);
+    QCOMPARE(services.ShowMessage(
+                 QStringLiteral("¿Esta de acuerdo con la licencia?"), MessageStyle::YesNo),
+        MessageAnswer::No);
+    QCOMPARE(services.AskText(QStringLiteral("Hora"), QStringLiteral("Alarma de Horiva"),
+                 QStringLiteral("7:30")),
+        QString());
+    qApp->removeEventFilter(&shown);
+    QCOMPARE(shown.count, 0);
 }
 
 QTEST_MAIN(TestQtServices)

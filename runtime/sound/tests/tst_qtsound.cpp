@@ -1,5 +1,6 @@
 #include "sound/beepqueue.h"
 #include "services/qtservices.h"
+#include "sound/canberraapi.h"
 #include "sound/themebell.h"
 
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sys/socket.h>
@@ -22,7 +24,10 @@ class TestQtSound : public QObject
 private slots:
     void beepIsQuietInTheTerminal();
     void hungSoundServerHoldsNothing();
+    void onlyASoundLongerThanItsSlotIsCut();
 };
+
+using namespace std::chrono_literals;
 
 // On a machine without a sound card (or a sound system) the beep falls back to the windowing
 // system's bell without a word in the terminal, and the program's own messages still reach
@@ -94,6 +99,32 @@ void TestQtSound::hungSoundServerHoldsNothing()
         qPrintable(QStringLiteral("the beeps took %1 ms").arg(clock.elapsed())));
     QVERIFY((*queue)->isIdle());
     QCOMPARE(*bells, 3);
+}
+
+// The theme's sounds are measured in the very files libcanberra plays (the freedesktop theme,
+// which the test command installs): the bell, 0.14 s, plays out whatever the sound server says
+// of its end, and only a sound longer than its slot less the gap is cut, once it has sounded
+// that long.
+void TestQtSound::onlyASoundLongerThanItsSlotIsCut()
+{
+    CanberraApi api;
+    QVERIFY(api.load());
+    const BeepTiming timing;
+
+    const std::optional<std::chrono::milliseconds> bell = api.soundLength("tst_qtsound", "bell");
+    QVERIFY(bell);
+    QVERIFY2(*bell > 100ms && *bell < 200ms, qPrintable(QString::number(bell->count())));
+    QCOMPARE(timing.cutAfter(bell), std::nullopt);
+
+    const std::optional<std::chrono::milliseconds> alarmClock
+        = api.soundLength("tst_qtsound", "alarm-clock-elapsed");
+    QVERIFY(alarmClock);
+    QVERIFY2(*alarmClock > 6s, qPrintable(QString::number(alarmClock->count())));
+    QCOMPARE(timing.cutAfter(alarmClock), std::chrono::milliseconds(timing.soundLength()));
+
+    QCOMPARE(timing.cutAfter(std::chrono::milliseconds(timing.soundLength())), std::nullopt);
+    QCOMPARE(api.soundLength("tst_qtsound", "no-such-sound-in-any-theme"), std::nullopt);
+    QCOMPARE(timing.cutAfter(std::nullopt), std::nullopt);
 }
 
 QTEST_MAIN(TestQtSound)

@@ -47,7 +47,7 @@ private slots:
     void pressableAreaTakesFocusWhenWindowIsActivated();
     void describedWindowIsDialogDescribedByItsTexts_data();
     void describedWindowIsDialogDescribedByItsTexts();
-    void announcerShowsEachNewValueAsNotification();
+    void announcerTellsResultsAndRefusals();
 };
 
 void TestAccessibility::initTestCase()
@@ -275,27 +275,33 @@ void TestAccessibility::describedWindowIsDialogDescribedByItsTexts()
     }
 }
 
-void TestAccessibility::announcerShowsEachNewValueAsNotification()
+void TestAccessibility::announcerTellsResultsAndRefusals()
 {
     QWidget window;
     auto *readout = new ValueLabel(QStringLiteral("Resultado"), &window);
     auto *announcer = new ResultAnnouncer(readout);
     auto *button = new QPushButton(QStringLiteral("1"), &window);
     button->setAccessibleDescription(QStringLiteral("Cifra 1 (tecla 1)"));
-
-    // The events that show it to readers are seen over the accessibility bus (the platforms of
-    // the tests have none).
-    for (const char *shown : { "1,", "12,", "3" })
-        readout->setValue(QString::fromLatin1(shown));
-
     QAccessibleInterface *notification = interfaceOf(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
+
+    // The events that show it to readers are seen over the accessibility bus (the platforms of
+    // the tests have none). A new value of the label is no announcement of its own.
+    readout->setValue(QStringLiteral("12,"));
+    QCOMPARE(notification->text(QAccessible::Description), QString());
+    announcer->announce(QStringLiteral("12"));
     QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Resultado"));
-    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("3"));
+    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("12"));
     QCOMPARE(notification->parent()->object(), readout);
     QCOMPARE(notification->rect(), interfaceOf(readout)->rect());
+
+    // A refusal is told briefly, with no name before it.
+    announcer->announceRefusal(QStringLiteral("No es un número"));
+    QCOMPARE(notification->text(QAccessible::Name), QString());
+    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("No es un número"));
     // Nothing else is touched.
     QCOMPARE(button->accessibleDescription(), QStringLiteral("Cifra 1 (tecla 1)"));
+    QCOMPARE(readout->value(), QStringLiteral("12,"));
 }
 
 QTEST_MAIN(TestAccessibility)

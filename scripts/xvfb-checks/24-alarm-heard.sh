@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# What a user hears of Horiva's alarm, and what the user can still do while it beeps, with a
+# PulseAudio server of the check's own whose sink's monitor is recorded: an alarm is heard as
+# three bursts of sound, about 400 ms apart, before its box; "Salir" (Alt+S) and the window's
+# close request, each sent while the beeps sound, end the program with no box.
+# Usage: 24-alarm-heard.sh BUILD_FOLDER (DISPLAY already set).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+source scripts/lib/xvfb.sh
+source scripts/lib/alarm.sh
+source scripts/lib/pulseaudio.sh
+
+check_name="alarm heard"
+folder=$(mktemp -d)
+on_exit 'rm -rf "$folder"'
+log=$folder/horiva.log
+on_fault 'cat "$log"'
+
+start_pulseaudio
+
+# Starts Horiva; sets horiva (its process) and window.
+start_horiva() {
+    LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>>"$log" &
+    horiva=$!
+    on_exit "kill $horiva 2>/dev/null"
+    window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
+}
+
+# Sets an alarm at 0:00 through the background and the prompt: a time already past today, so the
+# alarm comes at the next tick.
+set_alarm_now() {
+    local prompt
+    click_alarm_background "$window"
+    prompt=$(wait_for_window "Alarma de Horiva" 10) || fail "a background click opened no prompt"
+    xdotool windowfocus --sync "$prompt"
+    xdotool type --delay 20 "0:00"
+    xdotool key Return
+}
+
+echo "-- three beeps heard"
+start_horiva
+start_recording "$folder/alarm.raw"
+set_alarm_now
+box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
+wait_until 10 heard_count_is 3 || fail "the alarm was heard as $(heard_bursts) (count, start+length in ms)"
+heard=$(heard_bursts)
+stop_recording
+heard_apart "$heard"
+echo "heard: $heard"
+press_keys "$box" Return
+press_keys "$window" alt+s
+wait_for_exit "$horiva" 5 || fail "did not end after Salir"
+
+# The window's close request, sent by a helper started beforehand (starting Python takes
+# longer than the beeps on a loaded machine): it is sent once the check closes its end of the
+# pipe that close_when_told opened.
+cat >"$folder/closer.py" <<'PY'
+import importlib
+import sys
+
+sys.path.insert(0, sys.argv[1])
+closer = importlib.import_module("close-window")
+with open(sys.argv[3]) as told:
+    told.read()
+closer.close_window(int(sys.argv[2], 0))
+PY
+mkfifo "$folder/close-now"
+
+close_when_told() {
+    python3 "$folder/closer.py" scripts/lib "$window" "$folder/close-now" &
+    # Opening the pipe waits until the helper has opened it: from here it is ready.
+    exec 7>"$folder/close-now"
+}
+
+# Sends $1 (a key, or "close" for the window's close request) while the alarm's beeps sound; the
+# program must end without its box. An attempt where the box was up already when it had been
+# sent (a machine too slow to send it in time) proves nothing, and is made again.
+end_while_beeping() {
+    local attempt
+    for attempt in 1 2 3; do
+        start_horiva
+        [ "$1" != close ] || close_when_told
+        set_alarm_now
+        wait_until 10 sink_plays || fail "the alarm's first beep did not sound"
+        if [ "$1" = close ]; then
+            exec 7>&-
+            wait $! 2>/dev/null || true
+        else
+            press_keys "$window" "$1"
+        fi
+        if [ -n "$(titled_windows Alarma)" ]; then
+            echo "(the box was up before $1 was sent; again)"
+            kill "$horiva" 2>/dev/null
+            wait "$horiva" 2>/dev/null || true
+            continue
+        fi
+        wait_for_exit "$horiva" 5 || fail "$1 during the beeps did not end the program"
+        return 0
+    done
+    fail "$1 could not be sent while the beeps sounded"
+}
+
+echo "-- Salir while it beeps"
+end_while_beeping alt+s
+echo "-- the window closed while it beeps"
+end_while_beeping close
+echo "alarm heard: all checks passed"
