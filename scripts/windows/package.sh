@@ -14,7 +14,7 @@ source scripts/windows/lib/wine.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 out=$build/package
-stage=$out/Tarvel Vorda
+stage="$out/Tarvel Vorda"
 rm -rf "$out"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 

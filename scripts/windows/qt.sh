@@ -63,8 +63,13 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
     "${qt_configure_options[@]}" >"$work/configure.log" 2>&1 \
     || { tail -n 60 "$work/configure.log"; die "configuring Qt (log: $work/configure.log)"; }
 
-step "building (the [n/N] lines count the steps)"
-cmake --build "$work/build" --parallel || die "building Qt"
+step "building (the [n/N] lines count the steps; the whole output in $work/build.log)"
+# The compiler's warnings on Qt's own sources stay in the log.
+if ! cmake --build "$work/build" --parallel 2>&1 | tee "$work/build.log" |
+    grep --line-buffered -E '^\[[0-9]+/[0-9]+\]' | cut -c1-100; then
+    tail -n 60 "$work/build.log"
+    die "building Qt (log: $work/build.log)"
+fi
 step "installing into $qt_prefix"
 rm -rf "$qt_prefix"
 cmake --install "$work/build" >"$work/install.log" 2>&1 || die "installing Qt (log: $work/install.log)"

@@ -10,21 +10,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <filesystem>
-#include <fstream>
-
 #include <csignal>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+#endif
 
 namespace {
 
-const QByteArray Script = "#!/bin/sh\nexit 0\n";
 const QString Viewer = QStringLiteral(R"(notepad.exe c:\install\EULA.TXT)");
 const QString Copier = QStringLiteral(R"(c:\install\install.com)");
+
+#ifdef Q_OS_UNIX
+const QByteArray Script = "#!/bin/sh\nexit 0\n";
 
 // A plan on one line, paths as text, so a table row shows it whole: "run PROGRAM | ARGUMENT…",
 // or why it cannot start ("missing WRITTEN at PATH", "no-wine PATH", "no-viewer"…).
@@ -51,23 +55,30 @@ QString describe(const CommandLinePlan &plan)
     }
     return QStringLiteral("no-viewer");
 }
+#endif
 
 } // namespace
 
 Q_DECLARE_METATYPE(StartFailure)
 Q_DECLARE_METATYPE(ProgramEnd)
 
-// Windows command lines and how they are carried out, against a fixture Wine prefix and
+// Windows command lines: how they split into words, and the warnings of a program that could
+// not start or that failed; on Linux, how they are carried out, against a fixture Wine prefix and
 // fixture PATH folders in a temporary directory.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void splitsByWindowsRules_data();
     void splitsByWindowsRules();
+    void cannotStartMessageSaysWhy_data();
+    void cannotStartMessageSaysWhy();
+    void programFailedMessageNamesStatus_data();
+    void programFailedMessageNamesStatus();
+#ifdef Q_OS_UNIX
+    void initTestCase();
+    void cleanupTestCase();
     void choosesHowToRun_data();
     void choosesHowToRun();
     void prefixDefaultsToHomeWine();
@@ -76,19 +87,20 @@ private slots:
     void prefixNamedByBytes_data();
     void prefixNamedByBytes();
     void environmentIsReadAsBytes();
-    void cannotStartMessageSaysWhy_data();
-    void cannotStartMessageSaysWhy();
-    void programFailedMessageNamesStatus_data();
-    void programFailedMessageNamesStatus();
 
 private:
     QString fixture(const QString &text) const;
-    QByteArray fixturePath(const QString &text) const { return QFile::encodeName(fixture(text)); }
+    QByteArray fixturePath(const QString &text) const
+    {
+        return QFile::encodeName(fixture(text));
+    }
     CommandLineEnvironment fixtureEnvironment(const QString &searchPath) const;
 
     QTemporaryDir m_root;
+#endif
 };
 
+#ifdef Q_OS_UNIX
 void TestCommandLine::initTestCase()
 {
     QVERIFY(m_root.isValid());
@@ -153,6 +165,7 @@ CommandLineEnvironment TestCommandLine::fixtureEnvironment(const QString &search
     environment.currentDirectory = fixturePath(QStringLiteral("%R"));
     return environment;
 }
+#endif
 
 void TestCommandLine::splitsByWindowsRules_data()
 {
@@ -199,6 +212,7 @@ void TestCommandLine::splitsByWindowsRules()
     QCOMPARE(splitWindowsCommandLine(commandLine), words);
 }
 
+#ifdef Q_OS_UNIX
 // What a command line comes to: the command that carries it out, or why it cannot start. A
 // licence or copier that is not there is not handed to a program (the desktop's viewer shows
 // nothing for a missing file, and the question after it would ask about a licence never seen).
@@ -424,6 +438,7 @@ void TestCommandLine::environmentIsReadAsBytes()
     QCOMPARE(environment.searchPath, (QList<QByteArray> { bin, "/usr/bin" }));
     QCOMPARE(environment.currentDirectory, QFile::encodeName(QDir::currentPath()));
 }
+#endif
 
 void TestCommandLine::cannotStartMessageSaysWhy_data()
 {
@@ -461,12 +476,14 @@ void TestCommandLine::cannotStartMessageSaysWhy_data()
         << Copier << StartFailure { NotExecutable { NotExecutable::Reason::NoWine, copierFile } }
         << "El archivo /home/ana/.wine/dosdevices/c:/install/install.com es un programa de "
            "Windows y Wine no está instalado.";
+#ifdef Q_OS_UNIX
     QTest::newRow("system-error")
         << Copier
         << StartFailure { NotExecutable {
                NotExecutable::Reason::SystemError, copierFile, ETXTBSY } }
         << "El sistema no puede ejecutar /home/ana/.wine/dosdevices/c:/install/install.com: "
             + QString::fromLocal8Bit(std::strerror(ETXTBSY));
+#endif
     QTest::newRow("no-viewer") << Viewer << StartFailure { NoViewer {} }
                                << "No se encuentra ningún visor de textos: ni notepad.exe, ni "
                                   "xdg-open, ni wine.";
@@ -492,6 +509,7 @@ void TestCommandLine::programFailedMessageNamesStatus_data()
            "no space left";
     QTest::newRow("exit-status-without-error-output") << ProgramEnd { 1, 0,
         QString() } << "El programa terminó con el código de salida 1:\n\nc:\\install\\install.com";
+#ifdef Q_OS_UNIX
     QTest::newRow("signal") << ProgramEnd { 0, SIGKILL, QString() }
                             << "El programa terminó por la señal 9 (SIGKILL):\n\n"
                                "c:\\install\\install.com";
@@ -499,6 +517,7 @@ void TestCommandLine::programFailedMessageNamesStatus_data()
         << ProgramEnd { 0, SIGSEGV, "%1 falló" }
         << "El programa terminó por la señal 11 (SIGSEGV):\n\nc:\\install\\install.com\n\n"
            "%1 falló";
+#endif
 }
 
 void TestCommandLine::programFailedMessageNamesStatus()

@@ -1,0 +1,107 @@
+#include "commands/windowsstart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(StartFailure)
+
+// Starting programs on Windows: a watched program tells how it ended, and the files a command
+// line names are looked for before anything starts. The program started is windowsstart_helper,
+// built beside this test.
+class TestWindowsStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void watchedProgramTellsItsEnd_data();
+    void watchedProgramTellsItsEnd();
+    void missingFilesAreNamed_data();
+    void missingFilesAreNamed();
+
+private:
+    QString inRoot(const QString &name) const
+    {
+        return QDir::toNativeSeparators(m_root.filePath(name));
+    }
+
+    QTemporaryDir m_root;
+};
+
+void TestWindowsStart::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(QDir(m_root.path()).mkdir(QStringLiteral("Carpeta.TXT")));
+}
+
+void TestWindowsStart::watchedProgramTellsItsEnd_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("success-says-nothing") << "succeeds" << 0 << QString();
+    QTest::newRow("failure-with-status-and-last-line") << "fails" << 3 << "no queda espacio en c:";
+    QTest::newRow("long-line-cut") << "long-line" << 1 << QString(199, u'x') + u'…';
+    QTest::newRow("output-beyond-a-pipe-is-read") << "floods" << 2 << "fin";
+}
+
+void TestWindowsStart::watchedProgramTellsItsEnd()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, status);
+    QFETCH(QString, lastLine);
+
+    const QString helper = QDir::toNativeSeparators(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/windowsstart_helper.exe"));
+    std::optional<ProgramEnd> end;
+    const std::optional<StartFailure> failure
+        = startOnWindows(u'"' + helper + QStringLiteral("\" ") + mode, true,
+            [&end](const ProgramEnd &ended) { end = ended; });
+    QVERIFY(!failure);
+    QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 30000);
+    QCOMPARE(end->exitStatus, status);
+    QCOMPARE(end->signal, 0);
+    QCOMPARE(end->lastErrorLine, lastLine);
+}
+
+void TestWindowsStart::missingFilesAreNamed_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<StartFailure>("failure");
+
+    const QString missingProgram = inRoot(QStringLiteral("install.com"));
+    QTest::newRow("program-by-drive-path")
+        << missingProgram
+        << StartFailure { MissingFile { missingProgram, QFile::encodeName(missingProgram) } };
+    const QString missingLicence = inRoot(QStringLiteral("EULA.TXT"));
+    QTest::newRow("licence-missing")
+        << QStringLiteral("notepad.exe ") + missingLicence
+        << StartFailure { MissingFile { missingLicence, QFile::encodeName(missingLicence) } };
+    const QString folder = inRoot(QStringLiteral("Carpeta.TXT"));
+    QTest::newRow("licence-not-a-file") << QStringLiteral("notepad.exe ")
+            + folder << StartFailure { MissingFile { folder, QFile::encodeName(folder), true } };
+    QTest::newRow("bare-name-on-no-path")
+        << QStringLiteral("programa-que-no-hay.exe")
+        << StartFailure { NotOnPath { QStringLiteral("programa-que-no-hay.exe") } };
+}
+
+void TestWindowsStart::missingFilesAreNamed()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(StartFailure, failure);
+    bool ended = false;
+    const std::optional<StartFailure> result
+        = startOnWindows(commandLine, true, [&ended](const ProgramEnd &) { ended = true; });
+    QVERIFY(result.has_value());
+    QCOMPARE(*result, failure);
+    QVERIFY(!ended);
+}
+
+QTEST_GUILESS_MAIN(TestWindowsStart)
+#include "tst_windowsstart.moc"

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Calculadora as a Windows program under Wine: its client size and place, clicks and typed keys
+# reaching the engine, the readout read back through the clipboard (Ctrl+C: Wine shares the X
+# clipboard) in the Windows user's locale, a paste, and closing the window ends the program.
+# Usage: 10-calculator.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+build=$1
+source scripts/lib/xvfb.sh
+source scripts/lib/calculator.sh
+source scripts/windows/lib/wine.sh
+
+check_name="calculator on windows"
+log=$(mktemp)
+on_exit 'rm -f "$log"'
+on_fault 'cat "$log"'
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+# Copies the readout and checks the copy is $1; each check expects another text than the one
+# before, so an old copy never passes for a new one.
+expect_readout() {
+    xdotool key ctrl+c
+    wait_until 10 clipboard_holds "$1" || fail "$2: the readout copied as '$(clipboard)', not '$1'"
+}
+
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Calculator.exe" >"$log" 2>&1 &
+calculator=$!
+on_exit 'kill "$calculator" 2>/dev/null'
+window=$(wait_for_window Calculadora 60) || fail "no window titled Calculadora"
+
+read -r left top width height <<<"$(place_pixels calculator)"
+client_is_placed() {
+    local info
+    info=$(xwininfo -id "$window")
+    grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info" &&
+        grep -q "Absolute upper-left X:  $left\$" <<<"$info" &&
+        grep -q "Absolute upper-left Y:  $top\$" <<<"$info"
+}
+wait_until 10 client_is_placed ||
+    fail "the client is not ${width}x$height at $left,$top: $(xwininfo -id "$window")"
+
+xdotool windowfocus --sync "$window"
+expect_readout 0 "the opening readout"
+click_calculator_keys "$window" 8 + 2 '*' 3 =
+expect_readout 30 "8 + 2 * 3 = clicked"
+# Typed keys: the Spanish decimal key is the comma, and Escape clears.
+xdotool key Escape 1 2 comma 5 plus 1 Return
+expect_readout "13,5" "12,5 + 1 typed"
+xdotool key Escape 9 slash 0 Return
+box=$(wait_for_window Calculadora 10 >/dev/null && wait_for_window_count Calculadora 2) ||
+    fail "dividing by zero showed no box"
+xdotool key --window "$box" Return
+wait_for_window_count Calculadora 1 >/dev/null || fail "the box stayed"
+# A number pasted from another program.
+printf '2,25' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+paster=$!
+on_exit 'kill "$paster" 2>/dev/null'
+wait_until 10 clipboard_holds "2,25" || fail "xclip did not take the clipboard"
+xdotool windowfocus --sync "$window" key Escape ctrl+v x
+kill "$paster" 2>/dev/null || true
+expect_readout "2,25" "2,25 pasted"
+
+close_window "$window"
+wait_for_exit "$calculator" 10 || fail "closing the window did not end the program"
+echo "calculator on windows: size and place, clicks, keys, a box, a paste, the clipboard"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Pictures of the three windows as Windows programs under Wine, into WINDOWS_BUILD/screenshots/:
+# each must show a window of its size that is not a blank.
+# Usage: 50-screenshots.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+build=$1
+source scripts/lib/xvfb.sh
+source scripts/windows/lib/wine.sh
+
+check_name="windows screenshots"
+out=$build/screenshots
+mkdir -p "$out"
+
+# Takes a picture of program $1 (.exe) titled $2 into $3 once its window has settled.
+picture() {
+    local pid window colours
+    LC_ALL=es_ES.UTF-8 wine_run "$build/bin/$1" >/dev/null 2>&1 &
+    pid=$!
+    window=$(wait_for_window "$2" 60) || fail "$1 opened no window"
+    wait_until_steady 10 capture_hash "$window" >/dev/null
+    capture_window "$window" "$out/$3"
+    colours=$(identify -format '%k' "$out/$3")
+    [ "$colours" -gt 4 ] || fail "$3 is nearly blank ($colours colours)"
+    xdotool windowclose "$window" 2>/dev/null || true
+    wait_until 10 process_ended "$pid" || kill "$pid"
+}
+capture_hash() { import -window "$1" rgb:- | md5sum; }
+
+picture Calculator.exe Calculadora calculator-wine.png
+picture Horiva.exe Horiva alarm-wine.png
+picture Instalación.exe "Instalación de Tarvel Vorda 1.0 Beta" setup-wine.png
+echo "windows screenshots: $(ls "$out" | tr '\n' ' ')in $out"
