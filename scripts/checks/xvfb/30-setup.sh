@@ -7,10 +7,10 @@
 # a copier that starts and then fails (status 3 after "no space left" on its
 # error output) is reported with its status and that line while the page stays and "Instalar"
 # still starts another, and a No or "Salir" ends the program.
-# Needs DISPLAY (scripts/xvfb-checks.sh sets it).
+# Needs DISPLAY (scripts/checks/xvfb.sh sets it).
 # Usage: 30-setup.sh <build folder>
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh
@@ -54,11 +54,12 @@ form3=$(wait_for_count 1 "copy page")
 xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY \
     || fail "the copy page is not a utility window, so taskbars would list it"
 click_wizard_button "$form3" 2
-sleep 0.3
+wait_for_lines "$fixture/copier.log" 1 || fail "the copier did not start"
 click_wizard_button "$form3" 2
 wait_for_lines "$fixture/copier.log" 2 || fail "the copier did not start twice"
 [ "$(grep -c '^copier $' "$fixture/copier.log")" -eq 2 ] || fail "copier log: $(cat "$fixture/copier.log")"
-# The two copiers have ended well: that shows nothing, however long one waits.
+# The two copiers have ended well: that shows nothing, however long one waits. (A quiet
+# period: a box that came later would be counted by the steps below.)
 sleep 1
 [ "$(windows)" = "$form3" ] || fail "the copy page changed after Instalar"
 
