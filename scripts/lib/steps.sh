@@ -68,9 +68,10 @@ start_steps() {
         "$function"
     ) &
     for name in "$@"; do
-        echo "=== $name: started in the background"
         echo $! >"$(_step_file "$name").pid"
     done
+    local IFS=,
+    echo "=== started in the background: $*"
 }
 
 # finish_step NAME: waits for the background step NAME, shows its output and its time; a step
@@ -80,7 +81,7 @@ finish_step() {
     file=$(_step_file "$name")
     wait "$(cat "$file.pid")" 2>/dev/null || true
     echo "=== $name (in the background)"
-    if read -r status seconds <"$file.result" 2>/dev/null; then
+    if { read -r status seconds <"$file.result"; } 2>/dev/null; then
         cat "$file.log"
     else
         echo "not run: a step before it in the background failed"
