@@ -34,6 +34,7 @@ step "build" bash scripts/build.sh || exit 1
 # A clang build with the sanitizers, with its tests and the fuzzer, in the background beside
 # the steps below: they share no folder with them.
 sanitize_build() {
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true # as scripts/build.sh does
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
         -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
         >/dev/null &&
