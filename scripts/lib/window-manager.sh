@@ -115,9 +115,11 @@ frame_at() {
 # Whether no client holds the pointer or the keyboard: openbox holds both while a frame is
 # dragged, and for a moment after the button is let go.
 input_free() { xwindow input-free; }
-# Waits until openbox has let go of the pointer and the keyboard: a request sent while it still
-# drags a frame is undone by the drag's end.
+# Waits until openbox has handled the input sent before (it may lag behind the server) and has
+# let go of the pointer and the keyboard: a request sent while it still drags a frame is undone
+# by the drag's end.
 wait_input_free() {
+    xwindow wm-sync || fail "the window manager did not answer"
     wait_until 20 input_free || fail "the window manager still holds the pointer or the keyboard"
 }
 _stands_still() {

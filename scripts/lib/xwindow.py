@@ -20,10 +20,14 @@ hexadecimal; ids are printed in decimal.
                          (WM_DELETE_WINDOW); a bare server has no window manager to do it
   input-free             succeeds when no client holds the pointer or the keyboard (as a window
                          manager does while a user drags a frame); fails while one does
+  wm-sync                returns once the window manager has handled every event the server
+                         sent it before this request (it answers a frame-extents request for a
+                         window of this command's own); fails after 20 s
 """
 
 import hashlib
 import sys
+import time
 
 import Xlib.error
 from Xlib import X, Xatom, Xutil, display as xdisplay
@@ -173,12 +177,33 @@ def input_free(disp):
     return pointer == X.GrabSuccess and keyboard == X.GrabSuccess
 
 
+def wm_sync(disp):
+    """A window manager handles its events in the order the server sends them: once it has
+    answered a request sent now, it has handled all that came before."""
+    root = disp.screen().root
+    probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly)
+    extents = disp.intern_atom("_NET_FRAME_EXTENTS")
+    send_to_root(disp, probe, "_NET_REQUEST_FRAME_EXTENTS", [])
+    deadline = time.monotonic() + 20
+    try:
+        while time.monotonic() < deadline:
+            if probe.get_full_property(extents, Xatom.CARDINAL):
+                return True
+            time.sleep(0.02)
+        return False
+    finally:
+        probe.destroy()
+        disp.flush()
+
+
 def main(argv):
     disp = xdisplay.Display()
     command = argv[1]
     root = disp.screen().root
     if command == "input-free":
         sys.exit(0 if input_free(disp) else 1)
+    if command == "wm-sync":
+        sys.exit(0 if wm_sync(disp) else 1)
     if command == "stacking":
         for wid in cardinal_list(root, "_NET_CLIENT_LIST_STACKING", disp, Xatom.WINDOW):
             print(wid)

@@ -84,7 +84,7 @@ expect_decorations "$window" "the calculator's frame" "title minimise" maximise
 # been handled.
 xwindow configure "$window" 300 200 400 300
 wait_until 20 frame_at "$window" 300 200 \
-    || fail "a request to move and resize the calculator was lost"
+    || fail "a request to move and resize the calculator was lost: $(frame_text "$window")"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -100,7 +100,7 @@ xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt 
 wait_input_free
 xwindow configure "$window" "$place_x" "$place_y"
 wait_until 20 frame_at "$window" "$place_x" "$place_y" \
-    || fail "a request to move the calculator back was lost"
+    || fail "a request to move the calculator back was lost: $(frame_text "$window")"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
