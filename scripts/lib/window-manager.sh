@@ -142,16 +142,33 @@ wait_active_and_still() {
         || fail "window $1 did not become active and still: $(frame_text "$1")," \
             "the active window is $(xdotool getactivewindow 2>/dev/null)"
 }
+# Whether window $1 is minimised (iconic), or shown (normal).
+is_minimised() { prop_matches "$1" wm_state '^Iconic$'; }
+is_shown() { prop_matches "$1" wm_state '^Normal$'; }
+# Sends xwindow request $1 for window $2 until state $3 (is_minimised or is_shown) holds: first
+# once openbox has handled what came before it, then once more should the program have undone
+# it (a program re-activates its window once one of its boxes has closed, and the request can
+# reach openbox before the program's own). Fails with what it did not manage.
+_request_until() {
+    local attempt
+    for attempt in 1 2; do
+        xwindow wm-sync || fail "the window manager did not answer"
+        xwindow "$1" "$2"
+        wait_until 10 "$3" "$2" && return 0
+    done
+    fail "could not $1 window $2 (WM_STATE $(prop "$2" wm_state))"
+}
 # Minimises window $1, as its minimise button does, once it is active and still, noting where it
 # stood.
 minimise() {
     wait_active_and_still "$1"
     minimised_from=$(window_place "$1")
-    xwindow minimise "$1"
+    _request_until minimise "$1" is_minimised
 }
-# Restores window $1, as a taskbar click does, and waits until it is back where it stood.
+# Restores window $1, as a taskbar click does, and waits until it is shown again and back where
+# it stood.
 restore() {
-    xwindow restore "$1"
+    _request_until restore "$1" is_shown
     wait_back_in_place "$1" "$minimised_from" || fail "window $1 was restored elsewhere"
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }

@@ -18,7 +18,6 @@ check_name="alarm clock"
 
 caption_of() { prop "$1" title; }
 caption_is() { [ "$(caption_of "$1")" = "$2" ]; }
-is_minimised() { prop_matches "$1" wm_state '^Iconic$'; }
 asks_attention() { prop_matches "$1" net_wm_state _NET_WM_STATE_DEMANDS_ATTENTION; }
 # The alarm's box, shown or not (minimising a window can hide the boxes it owns).
 alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
