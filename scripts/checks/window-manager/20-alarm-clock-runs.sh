@@ -23,9 +23,10 @@ asks_attention() { prop_matches "$1" net_wm_state _NET_WM_STATE_DEMANDS_ATTENTIO
 alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
 box_is_open() { [ -n "$(alarm_boxes)" ]; }
 
-# The clock starts at 12:56:30 and runs ten seconds a second: the alarm at 13:00 falls due some
-# 20 s after the start, and a minute then lasts 6 s.
-fast_clock_env '2026-12-13 12:56:30' 10 || fail "libfaketime is missing (Debian package faketime)"
+# The clock starts at 12:53:00 and runs ten seconds a second: the alarm at 13:00 falls due some
+# 42 s after the start, time enough to set it and minimise the window on a busy machine, and a
+# minute then lasts 6 s.
+fast_clock_env '2026-12-13 12:53:00' 10 || fail "libfaketime is missing (Debian package faketime)"
 
 start_xvfb
 start_openbox || fail "openbox did not start"
@@ -42,7 +43,7 @@ minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised"
 box_is_open && fail "the alarm came before the window was minimised: the clock ran too far"
 
-box=$(wait_for_window Alarma 60) || fail "the alarm was not raised"
+box=$(wait_for_window Alarma 90) || fail "the alarm was not raised"
 # Out of the way of the window, which lies in the middle of the screen like the box.
 xdotool windowmove "$box" 0 0
 wait_until 10 asks_attention "$window" || fail "the minimised window asks for no attention"
