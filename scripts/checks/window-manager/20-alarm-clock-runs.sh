@@ -75,13 +75,14 @@ is_urgent() { prop_matches "$1" urgent '^yes$'; }
 minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised again"
 minute=$(caption_of "$window")
-next_alarm=$(date -u -d "2026-12-13 $minute:00 2 minutes" +%H:%M)
+# Five minutes on: half a minute to restore the window, set the alarm and minimise it again.
+next_alarm=$(date -u -d "2026-12-13 $minute:00 5 minutes" +%H:%M)
 restore "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored again"
 set_alarm "$window" "$next_alarm" || fail "the second alarm could not be set"
 minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised for the second alarm"
-box=$(wait_for_window Alarma 60) || fail "the second alarm was not raised"
+box=$(wait_for_window Alarma 90) || fail "the second alarm was not raised"
 wait_until 10 asks_attention "$window" || fail "the second alarm asked for no attention"
 xdotool windowactivate --sync "$box"
 xdotool key Return
