@@ -29,7 +29,7 @@
 # bench/keylat.c: XTEST key presses and clicks, the readout's repaint seen as DAMAGE rectangles.
 # The clock's stall is bench/stallwatch.c: the longest gap between repaints of Horiva's time
 # label from 2 s before its alarm to 6 s after, with no sound system and with a sound server that
-# never answers (bench/silent-sound-server.py). Idle cost is the CPU time the program and the X
+# never answers (scripts/lib/silent-sound-server.py). Idle cost is the CPU time the program and the X
 # server spend over the idle period, scaled to a minute. The raw measurements go to
 # build-bench/raw.txt, and bench/tabulate.py turns them into the table. See bench/README.md.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
@@ -38,6 +38,7 @@ self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 root=$PWD
 source scripts/lib/xvfb.sh
+source scripts/lib/alarm.sh
 
 runs=10
 keys=12
@@ -164,11 +165,15 @@ args_for() { # $1 program, $2 start|idle
 }
 # Where each calculator's readout lies in its window (x,y,width,height, pixels from the window's
 # origin under this Xvfb at 96 dpi), and the middle of its "5" button. Calculator: the widget
-# Readout and the button Number(5), from their places in twips; xcalc and galculator: read off
-# their windows (xwininfo -tree, a screenshot) with the fonts and theme Debian installs.
+# Readout and the button Number(5), from the scripts' table of places; xcalc and galculator: read
+# off their windows (xwininfo -tree, a screenshot) with the fonts and theme Debian installs.
 readout_of() {
+    local readout five
     case $1 in
-    Calculator) echo "8,7,248,25 64,96" ;;
+    Calculator)
+        readout=$(place_pixels calculator.readout) five=$(place_centre calculator.5)
+        echo "${readout// /,} ${five// /,}"
+        ;;
     xcalc) echo "38,9,186,25 113,332" ;;
     galculator) echo "7,32,317,52 100,240" ;;
     esac
@@ -311,7 +316,7 @@ alarm_clock_env() {
 # to 13:00 through its prompt as a user does, on a clock that reaches 13:00:00 some 12 s after
 # the start, and records "stall SETUP ROUND LONGEST_GAP_MS REPAINTS BOX_MS OPEN".
 measure_stall() {
-    local setup=$1 round=$2 alarm win height prompt=
+    local setup=$1 round=$2 alarm win set=no
     alarm=$(($(date +%s) + 12))
     alarm_clock_env "$alarm"
     local -a sound=()
@@ -323,26 +328,16 @@ measure_stall() {
         echo "fail Horiva alarm-$setup $round $started" >>"$raw"
     else
         win=$3
-        height=$(xwininfo -id "$win" 2>/dev/null | sed -n 's/^ *Height: //p')
-        if [ -n "$height" ]; then
-            # The background, right of and below the label, opens the prompt.
-            xdotool mousemove --window "$win" 128 $((height - 5)) click 1 || true
-            if prompt=$(wait_for_window "Alarma de Horiva" 5); then
-                timeout 5 xdotool windowfocus --sync "$prompt" || true
-                xdotool type --delay 30 "13:00" || true
-                xdotool key Return || true
-                wait_for_window_count "Alarma de Horiva" 0 >/dev/null || true
-            fi
-        fi
-        if [ -z "$prompt" ] || [ "$(date +%s)" -ge $((alarm - 3)) ]; then
+        set_alarm "$win" 13:00 2>>"$work/stallwatch.log" && set=yes
+        if [ "$set" = no ] || [ "$(date +%s)" -ge $((alarm - 3)) ]; then
             note "Horiva (alarm, $setup, round $round): the alarm could not be set in time"
             echo "fail Horiva alarm-$setup $round not-set-in-time" >>"$raw"
         else
-            # The label: 8 px in from the client area, which lies under the one-line menu bar,
-            # 113 x 29 px (its place in twips).
-            local gaps
+            # The time label, from the table of places.
+            local gaps label
+            label=$(alarm_label_pixels "$win")
             printf '%s %s ' "$setup" "$round" >>"$work/stallwatch.log"
-            gaps=$("$work/stallwatch" -w "$win" -r "8,$((height - 52 + 8)),113,29" -a "$alarm" \
+            gaps=$("$work/stallwatch" -w "$win" -r "${label// /,}" -a "$alarm" \
                 2>>"$work/stallwatch.log") || gaps=
             if [ -n "$gaps" ]; then
                 echo "stall $setup $round $gaps" >>"$raw"
@@ -358,7 +353,7 @@ measure_stall() {
 # behind end with it.
 if [ ${#stall_setups[@]} -gt 0 ]; then
     silent_socket=$tmp/pulse-silent.sock
-    python3 bench/silent-sound-server.py "$silent_socket" &
+    python3 scripts/lib/silent-sound-server.py "$silent_socket" &
     # shellcheck disable=SC2034 # ended by on_exit
     SILENT_PID=$!
     on_exit 'kill "$SILENT_PID" 2>/dev/null; wait "$SILENT_PID" 2>/dev/null'

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (programs and drivers in build/bin/).
+# Configures and builds into build/ (programs and drivers in build/bin/), through ccache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# What ccache keeps serves another clone too: paths inside the clone count as relative ones.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build --parallel

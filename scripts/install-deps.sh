@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-    # build
+    # build; ccache keeps what a build compiled for the next, in another folder or clone
     build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev clang libclang-rt-14-dev
+    ccache
     # the beep: the desktop's sound theme through libcanberra, and its PulseAudio back-end, which
     # the alarm sound check meets with a sound server that never answers; a PulseAudio server of
     # the checks' own, and its recorder, for what is heard of the beeps

@@ -1,53 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit and widget tests (offscreen),
-# each test function again by itself, all of them again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzing of typed times, and the checks that need a real X server
-# (Xvfb). Every step runs even when an earlier one failed; the last line counts the steps. What
-# the tests write stays in the build folders.
+# Installs what is missing, builds, and runs every test:
+#   bash scripts/test.sh          the whole run (CI's): the unit and widget tests (offscreen), each
+#                                 test function again by itself, all of them again under
+#                                 AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzing of
+#                                 typed times, the real programs on Xvfb and under a window
+#                                 manager, the pictures, the packaging and the Windows sources
+#   bash scripts/test.sh quick    the everyday loop: an incremental build, the tests, and each
+#                                 test function by itself
+# Every step runs even when an earlier one failed, and says how long it took; the last lines list
+# the steps with their times and the total, and count them. The sanitizer build, its tests and
+# the fuzzing run in the background, at a lower priority, beside the steps that mostly wait for
+# windows; no step waits for another's timing, and each is sound on a busy machine. What the
+# tests write stays in the build folders.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
+mode=${1:-whole}
+case $mode in
+whole | quick) ;;
+*)
+    echo "usage: scripts/test.sh [quick]" >&2
+    exit 64
+    ;;
+esac
 
-bash scripts/install-deps.sh || exit 1
-bash scripts/build.sh || exit 1
-
-# Without a desktop session Qt falls back to a runtime folder of its own in /tmp, which would
-# outlast the run.
 source scripts/lib/on-exit.sh
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
-    export XDG_RUNTIME_DIR
-    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
-fi
+source scripts/lib/runtime-folder.sh
+source scripts/lib/steps.sh
+use_private_runtime_folder || exit 1
 
-passed=0
-failed=()
-step() {
-    local name=$1
-    shift
-    echo "=== $name"
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed+=("$name")
-        echo "=== FAILED: $name"
-    fi
-}
+step "install what is missing" bash scripts/install-deps.sh || exit 1
+step "build" bash scripts/build.sh || exit 1
 
-step "tests" ctest --test-dir build --output-on-failure --parallel 2
-
-# Each test function again by itself: one that passes only after others have run hides a fault.
-step "each test function alone" bash scripts/test-functions-alone.sh build
-
-# Every test again, the widget tests (offscreen) included, built by clang with the sanitizers;
-# the same build holds the fuzzer, which needs clang too.
+# A clang build with the sanitizers, with its tests and the fuzzer, in the background beside
+# the steps below: they share no folder with them.
 sanitize_build() {
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true # as scripts/build.sh does
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
-        -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null &&
-        cmake --build build-sanitize --parallel
+        -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        >/dev/null &&
+        cmake --build build-sanitize --parallel 2
 }
-step "sanitizer build" sanitize_build
-step "tests under sanitizers" ctest --test-dir build-sanitize --output-on-failure --parallel 2
-
 # The alarm prompt's reading of typed times under libFuzzer, for a bounded minute. The seeds are
 # only read: what the fuzzer finds goes to the build folder's corpus.
 fuzz_typed_times() {
@@ -60,25 +52,43 @@ fuzz_typed_times() {
         return 1
     fi
 }
-step "fuzzing typed times" fuzz_typed_times
+sanitized() {
+    record_step "sanitizer build" sanitize_build || return
+    # Every test again, the widget tests (offscreen) included.
+    record_step "tests under sanitizers" \
+        ctest --test-dir build-sanitize --output-on-failure --parallel 2
+    record_step "fuzzing typed times" fuzz_typed_times
+}
+sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times")
+[ "$mode" = quick ] || start_steps sanitized "${sanitized_steps[@]}"
+
+step "tests" ctest --test-dir build --output-on-failure --parallel 2
+
+# Each test function again by itself: one that passes only after others have run hides a fault.
+step "each test function alone" bash scripts/checks/functions-alone.sh build
+
+if [ "$mode" = quick ]; then
+    steps_summary
+    exit
+fi
 
 # Real windows on a real X server.
-step "real windows under Xvfb" bash scripts/xvfb-checks.sh build
+step "real windows under Xvfb" bash scripts/checks/xvfb.sh build
 
 # The real programs under a real window manager (openbox): frames, minimising, boxes, closing.
-step "under a window manager" bash scripts/check-window-manager.sh build
+step "under a window manager" bash scripts/checks/window-manager.sh build
 
 # Pictures of every window, into the build folder: each README picture is taken and looks sane.
 # (Refreshing the README's own pictures is bash scripts/screenshots.sh.)
 step "screenshots" bash scripts/screenshots.sh build build/screenshots
 
 # Installing: desktop entries, AppStream file, a staged install and the Debian package.
-step "packaging" bash scripts/check-packaging.sh build
+step "packaging" bash scripts/checks/packaging.sh build
 
 # The Windows branches of the sources still compile for Windows.
 step "windows sources" bash scripts/check-windows-build.sh build
 
-echo
-[ ${#failed[@]} -eq 0 ] || printf 'failed step: %s\n' "${failed[@]}"
-echo "steps: $passed passed, ${#failed[@]} failed"
-[ ${#failed[@]} -eq 0 ]
+for name in "${sanitized_steps[@]}"; do
+    finish_step "$name"
+done
+steps_summary

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -502,8 +503,11 @@ void TestCalculatorWindow::keysAndClicksInOrder()
         } else if (action == u"key") {
             QTest::keyClicks(focused, argument);
         } else if (action == u"wait") {
-            // Past the moment a key's press is shown.
-            QTest::qWait(250);
+            // Past the moment a key's press is shown: timers fire in the order they fall due, so
+            // the look's end has come once a timer started later and longer than it has fired.
+            bool past = false;
+            QTimer::singleShot(250, Qt::PreciseTimer, [&past] { past = true; });
+            QTRY_VERIFY(past);
         } else if (action == u"tab") {
             QTest::keyClick(focused, Qt::Key_Tab);
         } else if (action == u"space-down") {

@@ -16,6 +16,7 @@ BeepQueue::BeepQueue(
     connect(&m_slot, &QTimer::timeout, this, &BeepQueue::startNext);
     m_answerDeadline.setSingleShot(true);
     connect(&m_answerDeadline, &QTimer::timeout, this, &BeepQueue::ringFallback);
+    m_clock.start();
 }
 
 void BeepQueue::beep()
@@ -62,6 +63,7 @@ void BeepQueue::startNext()
     --m_waiting;
     m_current = ++m_lastBeep;
     m_fallbackRung = false;
+    m_slotStartedAt = m_clock.nsecsElapsed();
     m_slot.start(m_timing.slot);
     m_answerDeadline.start(m_timing.answerWithin);
     m_player.play(m_current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -71,6 +72,11 @@ public:
     // over are ignored.
     void answer(quint64 beep, Outcome outcome);
 
+    // When the slot of the beep last handed to the player began, in nanoseconds since the queue
+    // was made, read on the monotonic clock that times the slots just before its slot's timer
+    // was started: two beeps in a row began at least a slot apart on it, to the nanosecond.
+    qint64 slotStartedAt() const { return m_slotStartedAt; }
+
 signals:
     void idle();
 
@@ -84,6 +90,8 @@ private:
     Timing m_timing;
     QTimer m_slot;
     QTimer m_answerDeadline;
+    QElapsedTimer m_clock;
+    qint64 m_slotStartedAt = 0;
     int m_waiting = 0;
     quint64 m_current = 0; // the beep in its slot, or 0
     quint64 m_lastBeep = 0;

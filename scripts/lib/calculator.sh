@@ -20,6 +20,14 @@ click_calculator_keys() {
     done
 }
 
+# Whether the readout of calculator window $1 shows a text: drawn in more than one colour.
+readout_drawn() {
+    local colours
+    # shellcheck disable=SC2046 # the place is four words
+    colours=$(area_colours "$1" $(place_pixels calculator.readout)) || return 1
+    [ "${colours:-0}" -ge 2 ]
+}
+
 # The readout's pixels in calculator window $1, as text for comparison.
 readout_pixels() {
     local left top width height

@@ -21,8 +21,10 @@ declare -A widget_twips=(
     [calculator.pi]="1320 2400 480 480" [calculator.=]="2040 2400 480 480"
     [calculator.%]="2640 2400 480 480" [calculator.x^y]="3360 2400 480 480"
     # Horiva: the background the clock is drawn on, under the menu bar (whose height follows the
-    # desktop's font, so the top is counted from the client area's bottom).
+    # desktop's font, so the top is counted from the client area's bottom), and the time label
+    # on it (from the background's top left corner).
     [alarm.background]="0 0 2010 780"
+    [alarm.lblTime]="120 120 1695 435"
     # Instalación: the three buttons along the foot of every page.
     [wizard.Command1]="1080 2760 1095 375"
     [wizard.Command2]="2160 2760 1095 375"
@@ -42,13 +44,20 @@ place_pixels() {
         "$(_twips_to_pixels "$width") $(_twips_to_pixels "$height")"
 }
 
+# Prints the centre of place $1 in pixels: x y.
+place_centre() {
+    local left top width height
+    [ -n "${widget_twips[$1]:-}" ] || { echo "no place named '$1'" >&2; return 1; }
+    read -r left top width height <<<"${widget_twips[$1]}"
+    echo "$(_twips_to_pixels $((left + width / 2))) $(_twips_to_pixels $((top + height / 2)))"
+}
+
 # Puts the pointer on the centre of place $2 in window $1.
 point_at_place() {
-    local left top width height
-    [ -n "${widget_twips[$2]:-}" ] || { echo "no place named '$2'" >&2; return 1; }
-    read -r left top width height <<<"${widget_twips[$2]}"
-    xdotool mousemove --window "$1" "$(_twips_to_pixels $((left + width / 2)))" \
-        "$(_twips_to_pixels $((top + height / 2)))"
+    local centre
+    centre=$(place_centre "$2") || return 1
+    # shellcheck disable=SC2086 # x and y
+    xdotool mousemove --window "$1" $centre
 }
 
 # Clicks the centre of place $2 in window $1, as a user does.

@@ -47,6 +47,23 @@ wait_for_window() {
     return 1
 }
 
+# Prints window $1's client area on the screen: left top width height.
+window_geometry() {
+    xwininfo -id "$1" 2>/dev/null | sed -n -e 's/^ *Absolute upper-left [XY]: *//p' \
+        -e 's/^ *Width: //p' -e 's/^ *Height: //p' | paste -sd' '
+}
+
+# Prints how many colours the area left $2, top $3, width $4, height $5 of window $1 shows: 1 while
+# nothing is drawn on its background.
+area_colours() {
+    import -window "$1" -crop "${4}x$5+$2+$3" +repage -format '%k' info:- 2>/dev/null
+}
+
+# A digest of what window $1 shows (for wait_until_steady).
+window_pixels() {
+    import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+
 # Saves a PNG of window $1 to $2.
 capture_window() {
     import -window "$1" "$2"
@@ -107,5 +124,5 @@ process_ended() {
 # Asks window $1 to close as a window manager's close button does (WM_DELETE_WINDOW); a bare
 # server has no window manager to do it.
 close_window() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/close-window.py" "$1"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xwindow.py" close "$1"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Reads what a window manager says about a window, and asks it what a user or a pager would.
+"""The one X client of the scripts: reads what a window manager says about a window, and asks a
+window, or the window manager, what a user or a pager would.
 
 Run with Debian's Python (python3-xlib). Window ids may be decimal (as xdotool prints them) or
 hexadecimal; ids are printed in decimal.
@@ -15,10 +16,18 @@ hexadecimal; ids are printed in decimal.
   minimise WINDOW        asks for the window to be iconified, as its minimise button does
   restore WINDOW         asks for the window to be shown and activated, as a taskbar click does
   configure WINDOW X Y [W H]  asks for a new place (and size), as any program may
+  close WINDOW           asks the window to close, as a window manager's close button does
+                         (WM_DELETE_WINDOW); a bare server has no window manager to do it
+  input-free             succeeds when no client holds the pointer or the keyboard (as a window
+                         manager does while a user drags a frame); fails while one does
+  wm-sync                returns once the window manager has handled every event the server
+                         sent it before this request (it answers a frame-extents request for a
+                         window of this command's own); fails after 20 s
 """
 
 import hashlib
 import sys
+import time
 
 import Xlib.error
 from Xlib import X, Xatom, Xutil, display as xdisplay
@@ -144,10 +153,57 @@ def send_to_root(disp, window, message, data):
     disp.flush()
 
 
+def close(disp, window):
+    protocols = disp.intern_atom("WM_PROTOCOLS")
+    event = xevent.ClientMessage(window=window, client_type=protocols,
+                                 data=(32, [disp.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime,
+                                            0, 0, 0]))
+    window.send_event(event, event_mask=0)
+    disp.flush()
+
+
+def input_free(disp):
+    """Whether a grab of the pointer and of the keyboard would be granted now: while another
+    client holds either, the server answers AlreadyGrabbed."""
+    root = disp.screen().root
+    pointer = root.grab_pointer(False, X.ButtonPressMask, X.GrabModeAsync, X.GrabModeAsync,
+                                X.NONE, X.NONE, X.CurrentTime)
+    if pointer == X.GrabSuccess:
+        disp.ungrab_pointer(X.CurrentTime)
+    keyboard = root.grab_keyboard(False, X.GrabModeAsync, X.GrabModeAsync, X.CurrentTime)
+    if keyboard == X.GrabSuccess:
+        disp.ungrab_keyboard(X.CurrentTime)
+    disp.sync()
+    return pointer == X.GrabSuccess and keyboard == X.GrabSuccess
+
+
+def wm_sync(disp):
+    """A window manager handles its events in the order the server sends them: once it has
+    answered a request sent now, it has handled all that came before."""
+    root = disp.screen().root
+    probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly)
+    extents = disp.intern_atom("_NET_FRAME_EXTENTS")
+    send_to_root(disp, probe, "_NET_REQUEST_FRAME_EXTENTS", [])
+    deadline = time.monotonic() + 20
+    try:
+        while time.monotonic() < deadline:
+            if probe.get_full_property(extents, Xatom.CARDINAL):
+                return True
+            time.sleep(0.02)
+        return False
+    finally:
+        probe.destroy()
+        disp.flush()
+
+
 def main(argv):
     disp = xdisplay.Display()
     command = argv[1]
     root = disp.screen().root
+    if command == "input-free":
+        sys.exit(0 if input_free(disp) else 1)
+    if command == "wm-sync":
+        sys.exit(0 if wm_sync(disp) else 1)
     if command == "stacking":
         for wid in cardinal_list(root, "_NET_CLIENT_LIST_STACKING", disp, Xatom.WINDOW):
             print(wid)
@@ -177,6 +233,8 @@ def main(argv):
     elif command == "restore":
         # Source 2: a pager or taskbar, whose requests the window manager always follows.
         send_to_root(disp, window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0])
+    elif command == "close":
+        close(disp, window)
     elif command == "configure":
         values = dict(zip(("x", "y", "width", "height"), (int(v) for v in argv[3:7])))
         window.configure(**values)

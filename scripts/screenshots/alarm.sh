@@ -35,7 +35,9 @@ env "${fixed_clock[@]}" LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>/dev/null
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 10)
-sleep 1.2
+# The first tick, half a second after the start, fills the time.
+wait_until 10 alarm_label_drawn "$window"
+wait_until_steady 5 window_pixels "$window" >/dev/null
 mkdir -p "$out"
 capture_window "$window" "$out/alarm.png"
 
@@ -46,15 +48,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowmove --sync "$prompt" $((X - 60)) $((Y + HEIGHT + 12))
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 50 "7:30"
-sleep 0.5
+wait_until_steady 5 window_pixels "$prompt" >/dev/null
 capture_windows "$out/alarm-prompt.png" "$window" "$prompt"
 # Cancel: an accepted time earlier than now would raise the alarm at once.
 xdotool key Escape
-sleep 0.5
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null
 
 press_keys "$window" alt+f
 chooser=$(wait_for_window Fuente 10)
-sleep 0.5
+wait_until_steady 5 window_pixels "$chooser" >/dev/null
 capture_window "$chooser" "$out/alarm-font.png"
 press_keys "$chooser" Escape
 # "&Salir": a program that ends normally lets libfaketime remove what it shared.

@@ -16,8 +16,12 @@ calculator=$!
 on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 10)
 # A short chain, 8 + 2 * 3 =, so that the readout shows a result rather than the opening "0,".
-click_calculator_keys "$window" 8 + 2 '*' 3 =
-sleep 0.5
+click_calculator_keys "$window" 8 + 2 '*' 3
+before=$(wait_until_steady 5 readout_pixels "$window")
+click_calculator_keys "$window" =
+readout_changed() { [ "$(readout_pixels "$window")" != "$before" ]; }
+wait_until 10 readout_changed
+wait_until_steady 5 window_pixels "$window" >/dev/null
 mkdir -p "$out"
 capture_window "$window" "$out/calculator.png"
 echo "$out/calculator.png"

@@ -10,10 +10,11 @@ cd "$(dirname "$0")/../.."
 build=${1:-build}
 out=${2:-docs/screenshots}
 source scripts/lib/xvfb.sh
-source scripts/lib/openbox.sh
+source scripts/lib/window-manager.sh
 source scripts/lib/calculator.sh
 source scripts/lib/wizard.sh
 source scripts/lib/fixed-clock.sh
+source scripts/lib/alarm.sh
 
 fixture=$(mktemp -d)
 # shellcheck disable=SC2016 # expands when it runs
@@ -27,7 +28,6 @@ on_exit end_program
 # The tools read titles in UTF-8; the programs run on a Spanish desktop.
 export LANG=C.UTF-8 LC_ALL=
 spanish=(env LANG=es_ES.UTF-8)
-xwindow() { /usr/bin/python3 scripts/lib/xwindow.py "$@"; }
 
 # Prints the window titled $1 once it is framed and shown; fails before.
 framed_window() {
@@ -84,7 +84,7 @@ env "${fixed_clock[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>/dev/null &
 program=$!
 window=$(wait_framed Horiva)
 # The first tick, half a second after the start, fills the time.
-sleep 0.6
+wait_until 10 alarm_label_drawn "$window"
 capture_framed "$window" "$out/alarm-framed.png"
 end_program
 

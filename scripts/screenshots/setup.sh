@@ -21,25 +21,31 @@ on_exit 'kill "$wizard" 2>/dev/null'
 
 # Waits until exactly $1 windows of the wizard are up and prints the newest.
 wait_for_count() { wait_for_window_count "$wizard_title" "$1"; }
+is_gone() { ! titled_windows "$wizard_title" | grep -qx "$1"; }
+# Waits until page $1 has closed and the one page after it is up, and prints that page once
+# what it shows has settled.
+next_page() {
+    local page
+    wait_until 10 is_gone "$1" && page=$(wait_for_count 1) || return 1
+    wait_until_steady 5 window_pixels "$page" >/dev/null
+    echo "$page"
+}
+screen_pixels() { import -window root -crop 800x600+0+0 +repage -depth 8 rgb:- | md5sum; }
 
 mkdir -p "$out"
 form1=$(wait_for_count 1)
-sleep 0.5
+wait_until_steady 5 window_pixels "$form1" >/dev/null
 capture_window "$form1" "$out/setup-1.png"
 
 click_wizard_button "$form1" 2
 question=$(wait_for_count 2)
-sleep 0.5
+wait_until_steady 5 screen_pixels >/dev/null
 import -window root -crop 800x600+0+0 +repage "$out/setup-question.png"
 press_keys "$question" Return
-sleep 0.5
-form2=$(wait_for_count 1)
-sleep 0.3
+form2=$(next_page "$form1")
 capture_window "$form2" "$out/setup-2.png"
 
 click_wizard_button "$form2" 2
-sleep 0.5
-form3=$(wait_for_count 1)
-sleep 0.3
+form3=$(next_page "$form2")
 capture_window "$form3" "$out/setup-3.png"
 echo "$out/setup-1.png" "$out/setup-question.png" "$out/setup-2.png" "$out/setup-3.png"

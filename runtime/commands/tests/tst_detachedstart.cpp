@@ -228,16 +228,21 @@ void TestDetachedStart::watchedEndIsTold()
     QVERIFY(noChildLeft());
 }
 
-// Nothing waits for a watched program: the start returns while it runs.
+// Nothing waits for a watched program: the start returns while it runs. The program ends only
+// once the test, after the start has returned, lets it.
 void TestDetachedStart::startReturnsWhileTheProgramRuns()
 {
     const QByteArray program = path("lento.sh");
     const QByteArray finished = path("lento.terminado");
-    QVERIFY(writeFile(program, "#!/bin/sh\nsleep 1\n: >\"$1\"\nexit 3\n", true));
+    const QByteArray go = path("lento.adelante");
+    QVERIFY(writeFile(program,
+        "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.05; done\n: >\"$1\"\nexit 3\n", true));
     std::optional<ProgramEnd> told;
     QVERIFY(!startDetached(
-        NativeCommand { program, { finished } }, [&](const ProgramEnd &end) { told = end; }));
+        NativeCommand { program, { finished, go } }, [&](const ProgramEnd &end) { told = end; }));
     QVERIFY(!fs::exists(fsPath(finished)));
+    QVERIFY(!told);
+    QVERIFY(writeFile(go, "", false));
     QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
     QVERIFY(fs::exists(fsPath(finished)));
     QCOMPARE(told->exitStatus, 3);

@@ -3,7 +3,6 @@
 #include "texts/timetexts.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -25,11 +24,22 @@ DateTimeValue lookUpFakeLocalTime(qint64 systemSecond)
     return DateTimeValue::fromSeconds((systemSecond + 3 * 3600) % DateTimeValue::SecondsPerDay);
 }
 
-// Waits for the start of the system's next second, so that two readings fall inside one second.
-void waitForNextSecond()
+// Reads the clock inside one system second, the second read before and after it, and returns
+// that second: a reading made across the change of second is made again.
+qint64 readWithinOneSecond(LocalClock &clock, DateTimeValue &reading)
 {
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() == start)
+    for (;;) {
+        const qint64 second = QDateTime::currentSecsSinceEpoch();
+        reading = clock.now();
+        if (QDateTime::currentSecsSinceEpoch() == second)
+            return second;
+    }
+}
+
+// Waits until the system's second is no longer second.
+void waitForSecondAfter(qint64 second)
+{
+    while (QDateTime::currentSecsSinceEpoch() == second)
         QThread::msleep(5);
 }
 
@@ -51,12 +61,12 @@ void TestLocalClock::looksUpOncePerSystemSecond_data()
     QTest::addColumn<QList<qint64>>("seconds"); // the system second at each reading, in turn
     QTest::addColumn<int>("expectedLookUps");
 
-    QTest::newRow("ticks inside one second") << QList<qint64> { 100, 100, 100 } << 1;
-    QTest::newRow("each second once") << QList<qint64> { 100, 100, 101, 101, 102 } << 3;
+    QTest::newRow("ticks-inside-one-second") << QList<qint64> { 100, 100, 100 } << 1;
+    QTest::newRow("each-second-once") << QList<qint64> { 100, 100, 101, 101, 102 } << 3;
     // A clock set back must not keep the later time: any other second is looked up again.
-    QTest::newRow("clock set back") << QList<qint64> { 500, 500, 200, 200 } << 2;
-    QTest::newRow("clock set back and forth") << QList<qint64> { 500, 200, 500 } << 3;
-    QTest::newRow("second zero first") << QList<qint64> { 0, 0, 1 } << 2;
+    QTest::newRow("clock-set-back") << QList<qint64> { 500, 500, 200, 200 } << 2;
+    QTest::newRow("clock-set-back-and-forth") << QList<qint64> { 500, 200, 500 } << 3;
+    QTest::newRow("second-zero-first") << QList<qint64> { 0, 0, 1 } << 2;
 }
 
 void TestLocalClock::looksUpOncePerSystemSecond()
@@ -97,23 +107,21 @@ void TestLocalClock::followsAChangedTimeZoneWithinASecond()
     // POSIX zone rules, so no time zone data need be installed: 3 h behind UTC, then 2 h ahead.
     EnvironmentGuard zone("TZ", "ABC3");
     LocalClock clock;
-    waitForNextSecond();
-    const qint64 systemSecond = QDateTime::currentSecsSinceEpoch();
-    const DateTimeValue west = clock.now();
+    DateTimeValue west;
+    const qint64 westSecond = readWithinOneSecond(clock, west);
 
     qputenv("TZ", "DEF-2");
     // Within the same second the reading may still be the one already made...
-    if (QDateTime::currentSecsSinceEpoch() == systemSecond)
-        QCOMPARE(clock.now(), west);
+    DateTimeValue again;
+    if (readWithinOneSecond(clock, again) == westSecond)
+        QCOMPARE(again, west);
     // ...but by the next second the new zone shows: five hours later than the first reading.
-    QElapsedTimer waited;
-    waited.start();
-    waitForNextSecond();
-    const qint64 passed = QDateTime::currentSecsSinceEpoch() - systemSecond;
-    const qint64 expected
-        = (west.totalSeconds() + 5 * 3600 + passed) % DateTimeValue::SecondsPerDay;
-    QCOMPARE(clock.now().totalSeconds(), expected);
-    QVERIFY(waited.elapsed() < 1500);
+    waitForSecondAfter(westSecond);
+    DateTimeValue east;
+    const qint64 eastSecond = readWithinOneSecond(clock, east);
+    const qint64 expected = (west.totalSeconds() + 5 * 3600 + (eastSecond - westSecond))
+        % DateTimeValue::SecondsPerDay;
+    QCOMPARE(east.totalSeconds(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLocalClock)

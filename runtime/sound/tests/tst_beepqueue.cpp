@@ -1,5 +1,6 @@
 #include "sound/beepqueue.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +23,7 @@ public:
 
     void play(quint64 beep) override
     {
-        played << clock.elapsed();
+        played << queue->slotStartedAt();
         switch (behaviour) {
         case Sounds:
             queue->answer(beep, BeepQueue::Outcome::Sounding);
@@ -34,21 +35,28 @@ public:
             break;
         case FailsAfterSounding:
             queue->answer(beep, BeepQueue::Outcome::Sounding);
-            QTimer::singleShot(
-                20, queue, [this, beep] { queue->answer(beep, BeepQueue::Outcome::Failed); });
+            failLater(beep, 20);
             break;
         case FailsAfterItsSlot:
-            QTimer::singleShot(slot + 50, queue,
-                [this, beep] { queue->answer(beep, BeepQueue::Outcome::Failed); });
+            failLater(beep, slot + 50);
             break;
         }
+    }
+
+    void failLater(quint64 beep, int after)
+    {
+        ++answersToCome;
+        QTimer::singleShot(after, queue, [this, beep] {
+            --answersToCome;
+            queue->answer(beep, BeepQueue::Outcome::Failed);
+        });
     }
 
     Behaviour behaviour = Sounds;
     int slot = 0;
     BeepQueue *queue = nullptr;
-    QElapsedTimer clock;
-    QList<qint64> played; // when each beep was handed over, in ms
+    int answersToCome = 0;
+    QList<qint64> played; // when the slot of each beep handed over began, in the queue's ns
 };
 
 } // namespace
@@ -106,26 +114,34 @@ void TestBeepQueue::threeInARowSoundOrRingTheBell()
     connect(&other, &QTimer::timeout, [&] { ++timerTicks; });
     other.start(10);
 
-    player.clock.start();
+    // Read on the clock the slots are timed by, each interval as a whole: neither bound below
+    // needs a margin.
+    const qint64 slotNsecs = qint64(timing.slot) * 1000000;
+    QElapsedTimer waited;
+    waited.start();
     for (int i = 0; i < 3; ++i)
         queue.beep();
     queue.waitUntilIdle();
-    const qint64 waited = player.clock.elapsed();
+    const qint64 waitedNsecs = waited.nsecsElapsed();
 
     QVERIFY(queue.isIdle());
     QCOMPARE(player.played.size(), 3);
     for (int i = 1; i < 3; ++i)
-        QVERIFY2(player.played[i] - player.played[i - 1] >= timing.slot,
-            qPrintable(
-                QStringLiteral("beeps %1 ms apart").arg(player.played[i] - player.played[i - 1])));
-    QVERIFY(waited >= 3 * timing.slot);
+        QVERIFY2(player.played[i] - player.played[i - 1] >= slotNsecs,
+            qPrintable(QStringLiteral("beeps %1 ns apart, a slot is %2 ns")
+                           .arg(player.played[i] - player.played[i - 1])
+                           .arg(slotNsecs)));
+    QVERIFY2(waitedNsecs >= 3 * slotNsecs,
+        qPrintable(QStringLiteral("the wait ended after %1 ns").arg(waitedNsecs)));
     QVERIFY(timerTicks > 0);
     // Each bell in its own beep's slot.
     const QList<int> bellInEachSlot { 1, 2, 3 };
     QCOMPARE(playedAtBell, bells == 0 ? QList<int>() : bellInEachSlot);
 
-    // Answers that come after the wait change nothing.
-    QTest::qWait(timing.slot + 100);
+    // Answers that come after the wait change nothing: once the last one is given, and handed
+    // to the queue, no bell has been added.
+    QTRY_COMPARE(player.answersToCome, 0);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(playedAtBell.size(), bells);
 }
 
@@ -143,7 +159,6 @@ void TestBeepQueue::beepsBeyondTheWaitingOnesAreDropped()
         player, [&] { ++bells; }, timing);
     player.queue = &queue;
 
-    player.clock.start();
     for (int i = 0; i < 10; ++i)
         queue.beep();
     queue.waitUntilIdle();

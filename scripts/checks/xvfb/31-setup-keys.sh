@@ -11,10 +11,10 @@
 # 3. A licence EULA.TXT that is a folder is reported the same way, and no viewer opens on it.
 # 4. A relative prefix that reads like an option (WINEPREFIX=-n/.wine): the viewer and the
 #    copier are handed absolute paths, never one that starts with "-".
-# Needs DISPLAY (scripts/xvfb-checks.sh sets it).
+# Needs DISPLAY (scripts/checks/xvfb.sh sets it).
 # Usage: 31-setup-keys.sh <build folder>
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh

@@ -5,7 +5,7 @@
 # ends the program).
 # Usage: 21-alarm-keys.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 

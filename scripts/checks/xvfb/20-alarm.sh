@@ -5,7 +5,7 @@
 # ticking inside it, and not again after it is closed; "&Salir" (Alt+S) ends the program.
 # Usage: 20-alarm.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/alarm.sh
@@ -20,7 +20,8 @@ LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null'
 window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
-sleep 0.3
+# The clock shows a time once the program is up and has ticked; by then its window is placed.
+wait_until 10 alarm_label_drawn "$window" || fail "the clock shows no time"
 
 # Client 2010 x 780 twips (134 x 52 pixels) under a one-line menu bar, centred, fixed.
 info=$(xwininfo -id "$window")
@@ -41,19 +42,18 @@ icons=$(xprop -id "$window" _NET_WM_ICON)
 grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 
 # The background, just right of and below the label, opens the prompt.
-click_alarm_background "$window"
-prompt=$(wait_for_window "Alarma de Horiva" 10) || fail "a background click opened no prompt"
-xdotool windowfocus --sync "$prompt"
-xdotool type --delay 50 "0:00"
-xdotool key Return
+set_alarm "$window" 0:00 || fail "the alarm at 0:00 could not be set"
 
 # An alarm at 0:00:00 is reached at once: three beeps, then one box, which stays one box while
-# the timer ticks inside it.
+# the timer ticks inside it: the clock shows two more seconds.
 box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
-sleep 2
+# Out of the way of the clock: both lie in the middle of the screen.
+xdotool windowmove --sync "$box" 0 0
+wait_for_new_times "$window" 10 2 || fail "the clock stood still while the box was open"
 [ "$(titled_windows Alarma | wc -l)" = 1 ] || fail "ticks inside the box raised the alarm again"
 press_keys "$box" Return
-sleep 2
+wait_for_window_count Alarma 0 >/dev/null || fail "Return left the alarm's box open"
+wait_for_new_times "$window" 10 2 || fail "the clock stood still after the box was closed"
 [ "$(titled_windows Alarma | wc -l)" = 0 ] || fail "the alarm was raised again after its box was closed"
 
 # "&Salir" ends the program, with the alarm still set.

@@ -4,7 +4,7 @@
 # the wizard's descriptors, its X connection included).
 # Usage: 32-setup-killed.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh

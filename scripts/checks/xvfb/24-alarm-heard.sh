@@ -5,7 +5,7 @@
 # close request, each sent while the beeps sound, end the program with no box.
 # Usage: 24-alarm-heard.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/alarm.sh
@@ -30,12 +30,7 @@ start_horiva() {
 # Sets an alarm at 0:00 through the background and the prompt: a time already past today, so the
 # alarm comes at the next tick.
 set_alarm_now() {
-    local prompt
-    click_alarm_background "$window"
-    prompt=$(wait_for_window "Alarma de Horiva" 10) || fail "a background click opened no prompt"
-    xdotool windowfocus --sync "$prompt"
-    xdotool type --delay 20 "0:00"
-    xdotool key Return
+    set_alarm "$window" 0:00 || fail "the alarm could not be set"
 }
 
 echo "-- three beeps heard"
@@ -56,14 +51,17 @@ wait_for_exit "$horiva" 5 || fail "did not end after Salir"
 # longer than the beeps on a loaded machine): it is sent once the check closes its end of the
 # pipe that close_when_told opened.
 cat >"$folder/closer.py" <<'PY'
-import importlib
 import sys
 
 sys.path.insert(0, sys.argv[1])
-closer = importlib.import_module("close-window")
+import xwindow
+from Xlib import display
+
+disp = display.Display()
+window = disp.create_resource_object("window", int(sys.argv[2], 0))
 with open(sys.argv[3]) as told:
     told.read()
-closer.close_window(int(sys.argv[2], 0))
+xwindow.close(disp, window)
 PY
 mkfifo "$folder/close-now"
 

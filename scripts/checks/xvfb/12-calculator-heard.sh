@@ -4,7 +4,7 @@
 # other, are heard as three bursts of sound, about 400 ms apart, and change nothing.
 # Usage: 12-calculator-heard.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/pulseaudio.sh

@@ -2,8 +2,9 @@
 # Checks what `cmake --install` and `cpack -G DEB` give: valid desktop entries and AppStream
 # file, the expected files in a staged install and in the package, and each program started
 # from its installed desktop entry on an Xvfb server.
+# Usage: scripts/checks/packaging.sh [build folder, default build]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 

@@ -11,7 +11,7 @@
 # Usage: 50-accessibility.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
 # own, with the accessibility bus started in it.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 
 source scripts/lib/xvfb.sh
@@ -23,7 +23,7 @@ source scripts/lib/a11y-bus.sh
 
 # Debian's Python, which has pyatspi.
 probe() {
-    /usr/bin/python3 scripts/lib/atspi_probe.py "$@"
+    /usr/bin/python3 scripts/checks/xvfb/50-accessibility.py "$@"
 }
 
 # Starts program $1 with the bridge to the accessibility bus on, and the environment given after

@@ -5,30 +5,28 @@
 # marked as asking for attention; while the box stays open the caption follows the minute and,
 # the window restored, the time label goes on changing; the alarm is raised once. A second alarm
 # acknowledged while the window stays minimised leaves it asking for attention no more.
-# Usage: 22-alarm-clock-runs.sh BUILD_FOLDER.
+# Usage: 20-alarm-clock-runs.sh BUILD_FOLDER (scripts/checks/window-manager.sh runs it).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
-source scripts/lib/openbox.sh
+source scripts/lib/window-manager.sh
 source scripts/lib/fixed-clock.sh
 source scripts/lib/alarm.sh
 
 check_name="alarm clock"
 
-caption_of() {
-    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
+caption_of() { prop "$1" title; }
 caption_is() { [ "$(caption_of "$1")" = "$2" ]; }
-is_minimised() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
-asks_attention() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
+asks_attention() { prop_matches "$1" net_wm_state _NET_WM_STATE_DEMANDS_ATTENTION; }
 # The alarm's box, shown or not (minimising a window can hide the boxes it owns).
 alarm_boxes() { xdotool search --name '^Alarma$' 2>/dev/null || true; }
 box_is_open() { [ -n "$(alarm_boxes)" ]; }
 
-# The clock starts at 12:56:30 and runs ten seconds a second: the alarm at 13:00 falls due some
-# 20 s after the start, and a minute then lasts 6 s.
-fast_clock_env '2026-12-13 12:56:30' 10 || fail "libfaketime is missing (Debian package faketime)"
+# The clock starts at 12:53:00 and runs ten seconds a second: the alarm at 13:00 falls due some
+# 42 s after the start, time enough to set it and minimise the window on a busy machine, and a
+# minute then lasts 6 s.
+fast_clock_env '2026-12-13 12:53:00' 10 || fail "libfaketime is missing (Debian package faketime)"
 
 start_xvfb
 start_openbox || fail "openbox did not start"
@@ -37,19 +35,15 @@ env "${fast_clock[@]}" LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
-click_alarm_background "$window"
-prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
-xdotool windowfocus --sync "$prompt"
-xdotool type --delay 50 "13:00"
-xdotool key Return
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "the prompt stayed open"
+wait_managed "$window" Horiva
+wait_active_and_still "$window"
+set_alarm "$window" 13:00 || fail "the alarm at 13:00 could not be set"
 
-place=$(window_place "$window")
-xdotool windowminimize "$window"
+minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised"
 box_is_open && fail "the alarm came before the window was minimised: the clock ran too far"
 
-box=$(wait_for_window Alarma 60) || fail "the alarm was not raised"
+box=$(wait_for_window Alarma 90) || fail "the alarm was not raised"
 # Out of the way of the window, which lies in the middle of the screen like the box.
 xdotool windowmove "$box" 0 0
 wait_until 10 asks_attention "$window" || fail "the minimised window asks for no attention"
@@ -60,44 +54,35 @@ wait_until 30 caption_is "$window" 13:01 || fail "the caption stopped at $(capti
 box_is_open || fail "the box closed by itself"
 echo "the caption followed the minute to 13:01 while the box stood open"
 
-xdotool windowactivate "$window"
+restore "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored"
-# The label's text changes every 100 ms: a few pictures of the window must differ.
-pictures=$(mktemp -d)
-on_exit 'rm -rf "$pictures"'
-label_changes() {
-    import -window "$window" "$pictures/$(date +%s%N).png" 2>/dev/null || return 1
-    [ "$(md5sum "$pictures"/*.png | cut -d' ' -f1 | sort -u | wc -l)" -ge 3 ]
-}
-wait_until 20 label_changes || fail "the time label stood still while the box was open"
+# The label's text changes every 100 ms.
+wait_for_new_times "$window" 20 3 || fail "the time label stood still while the box was open"
 box_is_open || fail "the box closed by itself"
 echo "the time label went on changing while the box stood open"
 
 xdotool windowactivate --sync "$box"
 xdotool key Return
 wait_for_window_count Alarma 0 >/dev/null || fail "Return left the box open"
-sleep 1 # ten seconds on the fake clock
+# Ticks after the box closed find the alarm past: once the label has shown three more times,
+# they have had their chance to raise it again.
+wait_for_new_times "$window" 20 3 || fail "the clock stood still after the box closed"
 box_is_open && fail "the alarm was raised again after its box was closed"
 
 # A second alarm, acknowledged while the window stays minimised: once its box is closed, the
 # window asks for attention no more (neither the window manager's mark nor the urgency hint).
-is_urgent() { xprop -id "$1" WM_HINTS 2>/dev/null | grep -qi urgent; }
-xdotool windowminimize "$window"
+is_urgent() { prop_matches "$1" urgent '^yes$'; }
+minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised again"
 minute=$(caption_of "$window")
-next_alarm=$(date -u -d "2026-12-13 $minute:00 2 minutes" +%H:%M)
-xdotool windowactivate "$window"
+# Five minutes on: half a minute to restore the window, set the alarm and minimise it again.
+next_alarm=$(date -u -d "2026-12-13 $minute:00 5 minutes" +%H:%M)
+restore "$window"
 wait_until 20 caption_is "$window" Horiva || fail "the window was not restored again"
-wait_back_in_place "$window" "$place" || fail "the window was restored elsewhere"
-click_alarm_background "$window"
-prompt=$(wait_for_window "Alarma de Horiva" 20) || fail "a background click opened no prompt"
-xdotool windowfocus --sync "$prompt"
-xdotool type --delay 50 "$next_alarm"
-xdotool key Return
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "the prompt stayed open"
-xdotool windowminimize "$window"
+set_alarm "$window" "$next_alarm" || fail "the second alarm could not be set"
+minimise "$window"
 wait_until 20 is_minimised "$window" || fail "the window was not minimised for the second alarm"
-box=$(wait_for_window Alarma 60) || fail "the second alarm was not raised"
+box=$(wait_for_window Alarma 90) || fail "the second alarm was not raised"
 wait_until 10 asks_attention "$window" || fail "the second alarm asked for no attention"
 xdotool windowactivate --sync "$box"
 xdotool key Return

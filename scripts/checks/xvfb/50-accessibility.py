@@ -1,168 +1,21 @@
-"""What a screen reader finds in the family's programs, read over the accessibility bus (AT-SPI).
+#!/usr/bin/python3
+"""What check 50-accessibility.sh expects a screen reader to find in each program, read over the
+accessibility bus with scripts/lib/atspi.py:
 
-Run with Debian's /usr/bin/python3 (pyatspi), on a session bus with the accessibility bus up and
-the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1:
-
-    atspi_probe.py calculator | horiva | font-chooser | setup | horiva-clock-shown
+    50-accessibility.py calculator | horiva | font-chooser | setup
 
 Each command checks one program, already running, and exits non-zero with a message on the first
-fault. Everything is waited for with a timeout, never a fixed pause.
+fault.
 """
 
+import pathlib
 import re
-import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "lib"))
 import pyatspi  # noqa: E402
-
-TIMEOUT = 20.0
-
-
-class Fault(Exception):
-    pass
-
-
-def pump():
-    """Delivers the bus events received so far to the listeners."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe until it returns something true, and returns that; a Fault after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            found = probe()
-        except GLib.Error:
-            # The tree changes under a reader's feet: asked again, it answers.
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Fault(f"{what}: not within {timeout:.0f} s")
-        time.sleep(0.05)
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def find(node, role, name=None):
-    for candidate in descendants(node):
-        if candidate.getRole() == role and (name is None or candidate.name == name):
-            return candidate
-    return None
-
-
-def application(name):
-    def probe():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((app for app in children(desktop) if app.name == name), None)
-
-    return wait_for(f"the application {name} on the accessibility bus", probe)
-
-
-def top_level(app, role, name):
-    """The top-level window of app with this role and name, once it shows."""
-
-    def probe():
-        for window in children(app):
-            if window.getRole() == role and window.name == name:
-                if window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window
-        return None
-
-    return wait_for(f"a {Atspi.role_get_name(role)} named {name!r}", probe)
-
-
-def gone(app, role, name):
-    def probe():
-        return not any(w.getRole() == role and w.name == name for w in children(app))
-
-    wait_for(f"the {name!r} window to close", probe)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def press(node):
-    """Runs the node's press action, the one a reader offers; the call must return at once."""
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Fault(f"{node.name!r} has no press action, only {names}")
-    started = time.monotonic()
-    action.doAction(names.index("Press"))
-    if time.monotonic() - started > 5:
-        raise Fault(f"pressing {node.name!r} kept the reader waiting")
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        raise Fault(f"{what}: {actual!r}, expected {expected!r}")
-
-
-def focus_window(title):
-    window = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-        capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    return window
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
-
-
-class Changes:
-    """Records the values that the readout tells readers about, as they come: as its description
-    and text, and as a notification that shows, which readers speak wherever the focus is."""
-
-    EVENTS = ["object:property-change:accessible-description", "object:text-changed:insert",
-              "object:state-changed:showing"]
-
-    def __init__(self, node):
-        self.node = node
-        self.descriptions = []
-        self.texts = []
-        self.notifications = []
-        self.listener = Atspi.EventListener.new(self.received)
-        for event in self.EVENTS:
-            self.listener.register(event)
-
-    def received(self, event):
-        role = event.source.getRole()
-        if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
-            self.notifications.append((event.source.name, event.source.description))
-            return
-        if role != pyatspi.ROLE_LABEL or event.source.name != self.node.name:
-            return
-        # Read back: the event itself carries no description (Qt 6.4 sends the object there).
-        if event.type.startswith("object:property-change"):
-            self.descriptions.append(self.node.description)
-        elif event.type.startswith("object:text-changed"):
-            self.texts.append(text_of(self.node))
-
-    def stop(self):
-        for event in self.EVENTS:
-            self.listener.deregister(event)
+from atspi import (Atspi, Changes, Fault, application, children, descendants,  # noqa: E402
+                   expect, find, focus_window, gone, key, press, text_of, top_level, wait_for)
 
 
 # The calculator's buttons as readers get them: name (the caption) and description.
@@ -258,14 +111,6 @@ def calculator():
                         key)
 
     print("calculator: window, buttons, readout and its changes as readers get them")
-
-
-def horiva_clock_shown():
-    """Waits until Horiva's clock shows a time: the label is empty until the first tick."""
-    window = top_level(application("Horiva"), pyatspi.ROLE_FRAME, "Horiva")
-    clock = wait_for("the label named 'Hora'", lambda: find(window, pyatspi.ROLE_LABEL, "Hora"))
-    wait_for("the clock's text to be a time",
-             lambda: re.match(r"^\d{1,2}:\d{2}:\d{2}$", text_of(clock)))
 
 
 def horiva():
@@ -429,7 +274,6 @@ COMMANDS = {
     "calculator": calculator,
     "horiva": horiva,
     "font-chooser": font_chooser,
-    "horiva-clock-shown": horiva_clock_shown,
     "setup": setup,
 }
 

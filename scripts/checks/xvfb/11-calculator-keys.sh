@@ -6,7 +6,7 @@
 # nothing. The readout is read through the clipboard, and its pixels after typed keys are those
 # after the same keys clicked. Usage: 11-calculator-keys.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh

@@ -5,7 +5,7 @@
 # only the Wayland display, each program still starts: a window on Wayland, the process alive.
 # Usage: 40-wayland.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh

@@ -5,13 +5,13 @@
 # while minimised; message boxes modal, centred on their window, with Spanish buttons (read
 # through the accessibility bus); the wizard's copy page a tool window; each program ended by
 # its frame's close button with status 0.
-# Usage: scripts/check-window-manager.sh [build folder, default build]
+# Usage: 10-frames-and-boxes.sh BUILD_FOLDER (scripts/checks/window-manager.sh runs it).
 # shellcheck disable=SC2016 # the commands given to on_exit expand when they run
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
+cd "$(dirname "$0")/../../.."
+build=$1
 source scripts/lib/xvfb.sh
-source scripts/lib/openbox.sh
+source scripts/lib/window-manager.sh
 source scripts/lib/calculator.sh
 source scripts/lib/alarm.sh
 source scripts/lib/wizard.sh
@@ -48,171 +48,22 @@ on_exit 'for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null; done'
 export LANG=C.UTF-8 LC_ALL=
 spanish=(env LANG=es_ES.UTF-8)
 
-xwindow() { /usr/bin/python3 scripts/lib/xwindow.py "$@"; }
-# Property $2 of window $1 (see scripts/lib/xwindow.py props).
-prop() { xwindow props "$1" 2>/dev/null | sed -n "s/^$2=//p"; }
-# Whether property $2 of window $1 matches the extended regular expression $3.
-prop_matches() { [[ "$(prop "$1" "$2")" =~ $3 ]]; }
-# Waits until property $2 of window $1 matches $3; complains with $4 and what is there if not.
-expect_prop() {
-    wait_until 20 prop_matches "$1" "$2" "$3" \
-        || complain "$4 ($2 of window $1: '$(prop "$1" "$2")')"
-}
-# The first window on screen titled $1 that is none of the windows $2... (titles are read from
-# _NET_WM_NAME: WM_NAME is in the program's locale, which this machine may not have).
-other_titled_window() {
-    local title=$1 id known
-    shift
-    for id in $(xwindow find "$title"); do
-        for known in "$@"; do
-            [ "$id" != "$known" ] || continue 2
-        done
-        echo "$id"
-        return 0
-    done
-    return 1
-}
-# Waits for a visible window titled $1 that is none of the windows $2... and prints it.
-wait_for_new_window() { wait_until 20 other_titled_window "$@"; }
-# Waits until window $1 ($2 names it) is framed and shown by the window manager.
-wait_managed() {
-    wait_until 20 prop_matches "$1" frame_extents '^[0-9]+ [0-9]+ [0-9]+ [0-9]+$' \
-        || fail "$2 got no frame"
-    expect_prop "$1" wm_state '^Normal$' "$2 is not shown as a normal window"
-}
-# Complains unless the window manager offers the actions $3 for window $1 ($2 names it), and
-# none of the actions $4 (names after _NET_WM_ACTION_).
-expect_actions() {
-    local actions action
-    actions=" $(prop "$1" allowed_actions) "
-    for action in $3; do
-        [[ "$actions" == *" _NET_WM_ACTION_$action "* ]] \
-            || complain "$2 does not offer _NET_WM_ACTION_$action:$actions"
-    done
-    for action in $4; do
-        [[ "$actions" != *" _NET_WM_ACTION_$action "* ]] \
-            || complain "$2 offers _NET_WM_ACTION_$action:$actions"
-    done
-}
-# Complains unless window $1 ($2 names it) asks for the frame parts $3 and none of $4.
-expect_decorations() {
-    local parts part
-    parts=" $(prop "$1" decorations) "
-    for part in $3; do
-        [[ "$parts" == *" $part "* || "$parts" == " all " ]] || complain "$2 has no $part:$parts"
-    done
-    for part in $4; do
-        [[ "$parts" != *" $part "* && "$parts" != " all " ]] || complain "$2 asks for $part:$parts"
-    done
-}
-# Whether window $1's frame is at $2, $3 on the screen.
-frame_at() {
-    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
-    eval "$(xwindow geometry "$1")"
-    [ "$FRAME_X,$FRAME_Y" = "$2,$3" ]
-}
-# Minimises window $1, as its minimise button does, noting where it stood.
-minimise() {
-    minimised_from=$(window_place "$1")
-    xwindow minimise "$1"
-}
-# Restores window $1, as a taskbar click does, and waits until it is back where it stood.
-restore() {
-    xwindow restore "$1"
-    wait_back_in_place "$1" "$minimised_from" || fail "window $1 was restored elsewhere"
-}
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# Makes window $1 the active one, as a click on it would, and waits until it is.
-activate() {
-    xdotool windowactivate "$1" 2>/dev/null || true
-    wait_until 20 is_active "$1" || fail "window $1 did not become active"
-}
-# Waits for program $1 ($2 names it) to end, and complains unless it ends with status 0.
-expect_ended() {
-    wait_until 20 process_ended "$1" || fail "$2 still runs"
-    local status=0
-    wait "$1" || status=$?
-    [ "$status" = 0 ] || complain "$2 ended with status $status"
-}
-# Clicks the close button on the frame of window $1, as a user does.
-click_close_button() {
-    local at
-    at=$(xwindow close-button "$1") || fail "no close button on the frame of window $1"
-    # shellcheck disable=SC2086
-    xdotool mousemove $at click 1
-}
-# Whether window $1 is centred on window $2: frame on frame, or client area on client area (the
-# two differ where the frames' borders do, by a pixel or two), each to the nearest pixel.
-is_centred() {
-    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
-    eval "$(xwindow geometry "$2")"
-    # Centres doubled, in whole numbers: a box an odd number of pixels narrower is off by a half.
-    local frame_x=$((2 * FRAME_X + FRAME_WIDTH)) frame_y=$((2 * FRAME_Y + FRAME_HEIGHT))
-    local client_x=$((2 * CLIENT_X + CLIENT_WIDTH)) client_y=$((2 * CLIENT_Y + CLIENT_HEIGHT))
-    eval "$(xwindow geometry "$1")"
-    frame_x=$((2 * FRAME_X + FRAME_WIDTH - frame_x))
-    frame_y=$((2 * FRAME_Y + FRAME_HEIGHT - frame_y))
-    client_x=$((2 * CLIENT_X + CLIENT_WIDTH - client_x))
-    client_y=$((2 * CLIENT_Y + CLIENT_HEIGHT - client_y))
-    ((frame_x * frame_x <= 1 && frame_y * frame_y <= 1)) \
-        || ((client_x * client_x <= 1 && client_y * client_y <= 1))
-}
-# Window $1's frame as WIDTHxHEIGHT+X+Y.
-frame_text() {
-    local FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT
-    eval "$(xwindow geometry "$1")"
-    echo "${FRAME_WIDTH}x$FRAME_HEIGHT+$FRAME_X+$FRAME_Y" \
-        "(client ${CLIENT_WIDTH}x$CLIENT_HEIGHT+$CLIENT_X+$CLIENT_Y)"
-}
-# Complains unless window $1 ($3 names it) carries the program's icon, that of window $2.
-expect_same_icon() {
-    local icon
-    icon=$(prop "$2" icon)
-    [ "$icon" != none ] || complain "window $2, under $3, has no icon"
-    expect_prop "$1" icon "^$icon\$" "$3 does not carry its program's icon"
-}
-# The buttons of the box titled $2 of the program with process id $1, sorted, on one line.
-box_buttons() { /usr/bin/python3 scripts/lib/atspi-buttons.py "$@" | sort | paste -sd ' '; }
-# Whether that box has the buttons $3 (sorted, on one line).
-buttons_are() { [ "$(box_buttons "$1" "$2")" = "$3" ]; }
-# Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4,
-# with its icon, and centred on it, with the buttons $5... as the accessibility bus reads them.
-check_box() {
-    local box=$1 what=$2 pid=$3 parent=$4 title expected
-    shift 4
-    wait_managed "$box" "$what"
-    expect_prop "$box" net_wm_state '_NET_WM_STATE_MODAL' "$what is not modal"
-    expect_prop "$box" transient_for "^$parent\$" "$what is not kept above its window $parent"
-    expect_same_icon "$box" "$parent" "$what"
-    is_centred "$box" "$parent" || complain "$what is not centred on its window: its frame" \
-        "$(frame_text "$box"), the window's $(frame_text "$parent")"
-    title=$(prop "$box" title)
-    expected=$(printf '%s\n' "$@" | sort | paste -sd ' ')
-    wait_until 20 buttons_are "$pid" "$title" "$expected" \
-        || complain "$what has the buttons '$(box_buttons "$pid" "$title")', not '$expected'"
-}
-# Whether window $1 is closed: hidden or gone.
-is_closed() { ! prop_matches "$1" viewable '^yes$'; }
-# Answers box $1 with the key $2 and waits until it is closed.
-answer_box() {
-    activate "$1"
-    xdotool key "$2"
-    wait_until 20 is_closed "$1" || fail "box $1 stayed open after $2"
-}
-
 echo "-- Calculadora"
 "${spanish[@]}" "$build/bin/Calculator" 2>>"$work/programs.log" &
 calculator=$!
 programs+=("$calculator")
 window=$(wait_for_new_window Calculadora) || fail "no window titled Calculadora"
 wait_managed "$window" Calculadora
+read -r place_x place_y width height <<<"$(place_pixels calculator)"
+# The frame is where the window was placed: the program moves it there once the window manager
+# has framed it, and a request sent before then loses to that move.
+wait_until 20 frame_at "$window" "$place_x" "$place_y" \
+    || complain "the frame is at $(frame_text "$window"), not $place_x, $place_y"
+wait_active_and_still "$window"
 extents=$(prop "$window" frame_extents)
 read -r left right top bottom <<<"$extents"
 eval "$(xwindow geometry "$window")"
-read -r place_x place_y width height <<<"$(place_pixels calculator)"
-# The frame is where the window was placed; the client area sits inside it, by the extents.
-[ "$FRAME_X,$FRAME_Y" = "$place_x,$place_y" ] \
-    || complain "the frame is at $FRAME_X, $FRAME_Y, not $place_x, $place_y"
+# The client area sits inside the frame, by the extents.
 [ "$CLIENT_X,$CLIENT_Y" = "$((place_x + left)),$((place_y + top))" ] \
     || complain "the client is at $CLIENT_X, $CLIENT_Y inside a frame of extents $extents"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
@@ -228,11 +79,12 @@ expect_decorations "$window" "the calculator's frame" "title minimise" maximise
 
 # Resize requests: one from a program, with a new place too (the window manager handles both at
 # once, so once the frame has moved the size has been decided); then the user's drags, of the
-# frame's bottom-right corner and with Alt and the right button, followed by a move back, which
-# shows that the drags before it have been handled.
+# frame's bottom-right corner and with Alt and the right button, followed by a move back, sent
+# once the window manager has let go of the pointer, which shows that the drags before it have
+# been handled.
 xwindow configure "$window" 300 200 400 300
 wait_until 20 frame_at "$window" 300 200 \
-    || fail "a request to move and resize the calculator was lost"
+    || fail "a request to move and resize the calculator was lost: $(frame_text "$window")"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -241,12 +93,14 @@ corner_x=$((FRAME_X + FRAME_WIDTH - 1)) corner_y=$((FRAME_Y + FRAME_HEIGHT - 1))
 xdotool mousemove "$corner_x" "$corner_y" sleep 0.2 mousedown 1 sleep 0.2 \
     mousemove $((corner_x + 40)) $((corner_y + 30)) sleep 0.2 \
     mousemove $((corner_x + 80)) $((corner_y + 60)) sleep 0.2 mouseup 1
+wait_input_free
 xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt sleep 0.2 \
     mousedown 3 sleep 0.2 mousemove $((CLIENT_X + 240)) $((CLIENT_Y + 180)) sleep 0.2 \
     mousemove $((CLIENT_X + 280)) $((CLIENT_Y + 210)) sleep 0.2 mouseup 3 keyup alt
+wait_input_free
 xwindow configure "$window" "$place_x" "$place_y"
 wait_until 20 frame_at "$window" "$place_x" "$place_y" \
-    || fail "a request to move the calculator back was lost"
+    || fail "a request to move the calculator back was lost: $(frame_text "$window")"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -275,13 +129,10 @@ programs+=("$horiva")
 on_exit 'remove_fixed_clock_leftovers "$horiva"'
 window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
 wait_managed "$window" Horiva
+wait_active_and_still "$window"
 # A click on the background, below the time, opens the prompt.
-open_prompt() {
-    click_alarm_background "$window"
-    prompt=$(wait_for_new_window "Alarma de Horiva") || fail "a background click opened no prompt"
-}
-
-open_prompt
+click_alarm_background "$window"
+prompt=$(wait_for_new_window "Alarma de Horiva") || fail "a background click opened no prompt"
 check_box "$prompt" "the alarm prompt" "$horiva" "$window" Aceptar Cancelar
 activate "$prompt"
 xdotool type --delay 50 "no es hora"
@@ -304,11 +155,7 @@ expect_prop "$window" title '^Horiva$' "the restored caption is not Horiva"
 
 # An alarm a minute ahead, raised while minimised: its box comes up on top of every window, and
 # the minimised window asks for attention.
-open_prompt
-activate "$prompt"
-xdotool type --delay 50 "13:01"
-xdotool key Return
-wait_until 20 is_closed "$prompt" || fail "the prompt did not close on Return"
+set_alarm "$window" 13:01 || fail "the alarm at 13:01 could not be set"
 minimise "$window"
 expect_prop "$window" wm_state '^Iconic$' "Horiva was not minimised a second time"
 expect_prop "$window" title '^13:00$' "the minimised caption does not show the time"
@@ -348,14 +195,18 @@ start_wizard() {
 start_wizard
 form1=$(wait_for_new_window "$title") || fail "no welcome page"
 wait_managed "$form1" "the welcome page"
+wait_still "$form1"
 click_wizard_button "$form1" 2
 question=$(wait_for_new_window "$title" "$form1") || fail "no licence question"
 check_box "$question" "the licence question" "$wizard" "$form1" Sí No
 answer_box "$question" Return
 form2=$(wait_for_new_window "$title" "$form1") || fail "no agreement page"
+wait_managed "$form2" "the agreement page"
+wait_still "$form2"
 click_wizard_button "$form2" 2
 form3=$(wait_for_new_window "$title" "$form2") || fail "no copy page"
 wait_managed "$form3" "the copy page"
+wait_still "$form3"
 expect_prop "$form3" window_type '_NET_WM_WINDOW_TYPE_UTILITY' "the copy page is not a tool window"
 expect_actions "$form3" "the copy page's frame" "MOVE CLOSE" "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT"
 expect_decorations "$form3" "the copy page's frame" title "minimise maximise"
@@ -373,6 +224,7 @@ expect_ended "$wizard" "the wizard, closed by the copy page's close button,"
 start_wizard
 form1=$(wait_for_new_window "$title") || fail "no welcome page the second time"
 wait_managed "$form1" "the welcome page"
+wait_still "$form1"
 click_close_button "$form1"
 expect_ended "$wizard" "the wizard, closed by the welcome page's close button,"
 

@@ -8,7 +8,7 @@
 # Usage: 51-orca.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its own, with
 # the accessibility bus started in it; Orca runs with the C locale, the programs in Spanish.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 
 source scripts/lib/xvfb.sh
@@ -129,7 +129,7 @@ echo "orca: the calculator's results are spoken, and only they"
 mark
 start Horiva
 window=$(wait_for_window Horiva)
-/usr/bin/python3 scripts/lib/atspi_probe.py horiva-clock-shown
+/usr/bin/python3 scripts/lib/atspi.py wait-text Horiva Horiva Hora '^[0-9]{1,2}:[0-9]{2}:[0-9]{2}$'
 xdotool windowfocus --sync "$window"
 heard "^Fijar alarma push button" "'Fijar alarma' as Horiva opens"
 heard "^Hora [0-9]{1,2}:[0-9]{2}:[0-9]{2}" "the time as its description"

@@ -3,12 +3,15 @@
 # no sound system at all, and with a stand-in sound server (PulseAudio's socket) that takes the
 # connection and never answers, as a stopped daemon does. An alarm is set a few seconds ahead;
 # from 2 s before it to 6 s after, the time label is read over the accessibility bus every
-# 200 ms: it must never stand still for more than 1.2 s, and the alarm's box must be up within
-# 2 s of the alarm's second.
+# 200 ms: between two readings of one text no more than 1.2 s may pass (the label changes once a
+# second), and the alarm's box must be up within 2 s of the alarm's second. Each bound is
+# measured so that sampling cannot break it: a stand-still from the end of the first reading of
+# a text to the start of its last, the box late only when a reading that began after the bound
+# still found none.
 # Usage: 23-alarm-sound.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
 # own, with the accessibility bus started in it.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 
 source scripts/lib/xvfb.sh
@@ -22,20 +25,6 @@ on_exit 'rm -rf "$folder"'
 # The sound client library must neither find a real server nor start one of its own.
 echo "autospawn = no" >"$folder/client.conf"
 
-# A sound server that takes every connection and never says a word.
-cat >"$folder/silent-server.py" <<'EOF'
-import socket
-import sys
-
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(sys.argv[1])
-server.listen(16)
-held = []
-while True:
-    connection, _ = server.accept()
-    held.append(connection)
-EOF
-
 # Sets the alarm a few seconds ahead through the window's "Fijar alarma" button and the prompt,
 # then reads the label until 6 s after the alarm; prints what it measured.
 cat >"$folder/watch.py" <<'EOF'
@@ -43,7 +32,7 @@ import sys
 import time
 
 sys.path.insert(0, sys.argv[1])
-import atspi_probe as probe  # noqa: E402
+import atspi as probe  # noqa: E402
 import pyatspi  # noqa: E402
 
 app = probe.application("Horiva")
@@ -72,31 +61,38 @@ def box_is_up():
 
 while time.time() < alarm - 2:
     time.sleep(0.01)
-changes = []
-shown = None
+# Each text shown: the end of the reading that first found it and the start of the one that last
+# did; the label certainly stood still in between.
+shown = []
 box_at = None
+last_without_box = None
 next_read = time.time()
 while time.time() < alarm + 6:
     # A program that does not answer within the bus's time-out has stood still all along.
     try:
+        started = time.time()
         text = probe.text_of(clock)
-        now = time.time()
-        if text != shown:
-            changes.append(now)
-            shown = text
-        if box_at is None and box_is_up():
-            box_at = time.time()
+        ended = time.time()
+        if shown and shown[-1][0] == text:
+            shown[-1][2] = started
+        else:
+            shown.append([text, ended, started])
+        if box_at is None:
+            started = time.time()
+            if box_is_up():
+                box_at = time.time()
+            else:
+                last_without_box = started
     except probe.GLib.Error:
         pass
     next_read += 0.2
     time.sleep(max(0.0, next_read - time.time()))
-changes.append(time.time())
-longest = max(b - a for a, b in zip(changes, changes[1:]))
+longest = max(last - first for _, first, last in shown)
 print(f"longest stand-still {longest:.2f} s; box after {box_at - alarm:.2f} s" if box_at
       else f"longest stand-still {longest:.2f} s; no box")
 if longest > 1.2:
     sys.exit(f"the label stood still for {longest:.2f} s")
-if box_at is None or box_at - alarm > 2.0:
+if box_at is None or (last_without_box is not None and last_without_box - alarm > 2.0):
     sys.exit("the alarm box was not up within 2 s of the alarm's second")
 EOF
 
@@ -115,7 +111,7 @@ status=0
 echo "no sound system:"
 watch_alarm PULSE_SERVER="unix:$folder/nothing-here" || status=1
 
-python3 "$folder/silent-server.py" "$folder/silent" &
+python3 scripts/lib/silent-sound-server.py "$folder/silent" &
 server=$!
 on_exit "kill $server 2>/dev/null"
 wait_until 5 test -S "$folder/silent" || fail "the stand-in sound server did not start"

@@ -3,7 +3,7 @@
 # real program: its title, client size, place, fixed size, icon, clicks reaching it, and that
 # closing the window ends it. Usage: 10-calculator.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh
@@ -18,13 +18,17 @@ echo "-- the real program"
 calculator=$!
 on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
-sleep 0.3
+read -r left top width height <<<"$(place_pixels calculator)"
+# With no window manager to add a frame, the client sits exactly where the window was placed,
+# once the program has put it there.
+at_its_place() {
+    [ "$(window_geometry "$window")" = "$left $top $width $height" ]
+}
+wait_until 10 at_its_place || true
 
 info=$(xwininfo -id "$window")
-read -r left top width height <<<"$(place_pixels calculator)"
 grep -q "Width: $width\$" <<<"$info" || fail "client width is not $width: $info"
 grep -q "Height: $height\$" <<<"$info" || fail "client height is not $height: $info"
-# With no window manager to add a frame, the client sits exactly where the window was placed.
 grep -q "Absolute upper-left X:  $left\$" <<<"$info" || fail "not placed at x $left: $info"
 grep -q "Absolute upper-left Y:  $top\$" <<<"$info" || fail "not placed at y $top: $info"
 
@@ -39,13 +43,14 @@ grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 # 24 buttons plus the readout: nothing else is drawn, and the clicks reach the engine. What the
 # readout says is checked by the widget tests above on this same server; here its pixels must
 # change with 8 + 2 * 3 = and come back exactly to the opening readout with C.
-opening=$(readout_pixels "$window")
+readout_is() { [ "$(readout_pixels "$window")" = "$1" ]; }
+readout_is_not() { ! readout_is "$1"; }
+wait_until 10 readout_drawn "$window" || fail "the readout shows nothing"
+opening=$(wait_until_steady 5 readout_pixels "$window")
 click_calculator_keys "$window" 8 + 2 '*' 3 =
-sleep 0.2
-[ "$(readout_pixels "$window")" != "$opening" ] || fail "clicks did not change the readout"
+wait_until 10 readout_is_not "$opening" || fail "clicks did not change the readout"
 click_calculator_keys "$window" C
-sleep 0.2
-[ "$(readout_pixels "$window")" = "$opening" ] || fail "C did not bring back the opening readout"
+wait_until 10 readout_is "$opening" || fail "C did not bring back the opening readout"
 
 close_window "$window"
 wait_for_exit "$calculator" 5 || fail "did not end cleanly when its window was closed"

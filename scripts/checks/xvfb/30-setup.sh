@@ -8,10 +8,10 @@
 # a copier that starts and then fails (status 3 after "no space left" on its
 # error output) is reported with its status and that line while the page stays and "Instalar"
 # still starts another, and a No or "Salir" ends the program.
-# Needs DISPLAY (scripts/xvfb-checks.sh sets it).
+# Needs DISPLAY (scripts/checks/xvfb.sh sets it).
 # Usage: 30-setup.sh <build folder>
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
 source scripts/lib/wizard.sh

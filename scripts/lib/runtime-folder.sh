@@ -1,0 +1,11 @@
+# shellcheck shell=bash
+# A runtime folder of the script's own, where there is no desktop session to give one: without it
+# Qt falls back to a folder of its own in /tmp, which would outlast the run. Source it after
+# scripts/lib/on-exit.sh, then call use_private_runtime_folder; the folder ends with the script.
+
+use_private_runtime_folder() {
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    XDG_RUNTIME_DIR=$(mktemp -d) || return 1
+    export XDG_RUNTIME_DIR
+    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
+}
