@@ -49,7 +49,8 @@ wait_for_exit "$horiva" 5 || fail "did not end after Salir"
 
 # The window's close request, sent by a helper started beforehand (starting Python takes
 # longer than the beeps on a loaded machine): it is sent once the check closes its end of the
-# pipe that close_when_told opened.
+# pipe that close_when_told opened. Debian's Python, which has python3-xlib: the first python3
+# on the PATH may be another.
 cat >"$folder/closer.py" <<'PY'
 import sys
 
@@ -60,16 +61,25 @@ from Xlib import display
 disp = display.Display()
 window = disp.create_resource_object("window", int(sys.argv[2], 0))
 with open(sys.argv[3]) as told:
+    open(sys.argv[4], "w").close()
     told.read()
 xwindow.close(disp, window)
 PY
 mkfifo "$folder/close-now"
 
 close_when_told() {
-    python3 "$folder/closer.py" scripts/lib "$window" "$folder/close-now" &
-    # Opening the pipe waits until the helper has opened it: from here it is ready.
-    exec 7>"$folder/close-now"
+    rm -f "$folder/closer-ready"
+    # Opened for reading and writing, so that opening it never waits, even for a helper that
+    # failed to start; the helper, which is not given this end, reads until it is closed.
+    exec 7<>"$folder/close-now"
+    /usr/bin/python3 "$folder/closer.py" scripts/lib "$window" "$folder/close-now" \
+        "$folder/closer-ready" 7<&- &
+    closer=$!
+    wait_until 20 closer_ready_or_ended || fail "the helper that closes the window did not start"
+    [ -e "$folder/closer-ready" ] || fail "the helper that closes the window failed"
 }
+
+closer_ready_or_ended() { [ -e "$folder/closer-ready" ] || process_ended "$closer"; }
 
 # Sends $1 (a key, or "close" for the window's close request) while the alarm's beeps sound; the
 # program must end without its box. An attempt where the box was up already when it had been
@@ -83,7 +93,7 @@ end_while_beeping() {
         wait_until 10 sink_plays || fail "the alarm's first beep did not sound"
         if [ "$1" = close ]; then
             exec 7>&-
-            wait $! 2>/dev/null || true
+            wait "$closer" 2>/dev/null || true
         else
             press_keys "$window" "$1"
         fi
