@@ -23,6 +23,7 @@ int usage(QTextStream &err)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    printPlainLineEnds();
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!applyDriverArguments(argc, argv))

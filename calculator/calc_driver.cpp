@@ -20,6 +20,7 @@ int usage(QTextStream &err)
 
 int main(int argc, char **argv)
 {
+    printPlainLineEnds();
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!applyDriverArguments(argc, argv))

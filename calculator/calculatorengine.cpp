@@ -22,6 +22,18 @@ QString zeroText()
     return FormatZero(QStringLiteral("0."));
 }
 
+// x to the power y, the same double on every platform. MinGW-w64's pow is off by tens of units
+// in the last place for large powers, enough to change the fifteenth digit shown; its long
+// double pow, rounded once to double, gives what glibc's pow gives.
+double power(double x, double y)
+{
+#ifdef __MINGW32__
+    return static_cast<double>(std::pow(static_cast<long double>(x), static_cast<long double>(y)));
+#else
+    return std::pow(x, y);
+#endif
+}
+
 // The pending operation on the running result x and the new operand y; none for a caption that
 // names no operation (the space left by Load).
 std::optional<double> applyOperator(const QString &pending, double x, double y)
@@ -35,7 +47,7 @@ std::optional<double> applyOperator(const QString &pending, double x, double y)
     if (pending == u"/")
         return x / y;
     if (pending == u"x^y")
-        return std::pow(x, y);
+        return power(x, y);
     if (pending == u"=")
         return y;
     return std::nullopt;
@@ -211,14 +223,14 @@ void CalculatorEngine::Cuadrado()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
-    showFunctionResult(std::pow(TextToNumber(m_readout), 2.0));
+    showFunctionResult(power(TextToNumber(m_readout), 2.0));
 }
 
 void CalculatorEngine::Cubo()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
-    showFunctionResult(std::pow(TextToNumber(m_readout), 3.0));
+    showFunctionResult(power(TextToNumber(m_readout), 3.0));
 }
 
 void CalculatorEngine::Inverso()

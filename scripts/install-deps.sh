@@ -13,8 +13,11 @@ packages=(
     libcanberra-dev sound-theme-freedesktop libcanberra-pulse pulseaudio pulseaudio-utils
     # fonts the windows fall back to where their own are missing
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-    # compiling the sources for Windows (without linking: no Qt for Windows here)
-    g++-mingw-w64-x86-64-posix
+    # Windows: Qt for Windows built from Debian's source and the programs cross-compiled with
+    # MinGW-w64, packaged as a zip and an NSIS installer, and run under Wine (in the Spanish and
+    # English locales, which Wine takes from glibc's)
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 perl nsis
+    wine wine64 locales
     # checks of the desktop entries, the AppStream file and the Debian package
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks

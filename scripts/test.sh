@@ -4,7 +4,8 @@
 #                                 test function again by itself, all of them again under
 #                                 AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzing of
 #                                 typed times, the real programs on Xvfb and under a window
-#                                 manager, the pictures, the packaging and the Windows sources
+#                                 manager, the pictures, the packaging, and the Windows build
+#                                 (Qt for Windows too, once per machine) run under Wine
 #   bash scripts/test.sh quick    the everyday loop: an incremental build, the tests, and each
 #                                 test function by itself
 # Every step runs even when an earlier one failed, and says how long it took; the last lines list
@@ -62,6 +63,14 @@ sanitized() {
 sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times")
 [ "$mode" = quick ] || start_steps sanitized "${sanitized_steps[@]}"
 
+# The programs for Windows and their packages, in a background chain of their own: Qt for
+# Windows is built first where this machine has none cached (about half an hour), and nothing
+# here touches the Linux build folders.
+windows_build() {
+    record_step "windows build" bash scripts/windows/build.sh build-windows
+}
+[ "$mode" = quick ] || start_steps windows_build "windows build"
+
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
 
 # Each test function again by itself: one that passes only after others have run hides a fault.
@@ -85,10 +94,15 @@ step "screenshots" bash scripts/screenshots.sh build build/screenshots
 # Installing: desktop entries, AppStream file, a staged install and the Debian package.
 step "packaging" bash scripts/checks/packaging.sh build
 
-# The Windows branches of the sources still compile for Windows.
-step "windows sources" bash scripts/check-windows-build.sh build
-
 for name in "${sanitized_steps[@]}"; do
     finish_step "$name"
 done
+
+# The Windows build as a Windows user meets it, under Wine: the core tests, the drivers against
+# the Linux ones, the real windows, the installer, pictures.
+if finish_step "windows build"; then
+    step "windows under wine" bash scripts/checks/windows.sh build-windows build
+else
+    skip_step "windows under wine" "the Windows build failed"
+fi
 steps_summary

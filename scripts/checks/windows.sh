@@ -17,6 +17,9 @@ source scripts/lib/packages.sh
 install_packages wine wine64 xvfb xauth xdotool x11-utils xclip imagemagick
 make_locales es_ES.UTF-8 en_US.UTF-8
 
+# The Windows user's locale is Spanish: Wine takes it from the locale its server and the
+# prefix's services start in (the core tests pin theirs).
+export LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8
 use_wine_prefix "$build/wine-prefix"
 keep_wine_server
 export VORDA_WINE=$wine_binary
@@ -32,17 +35,8 @@ if [ $# -eq 0 ]; then
     python3 scripts/checks/windows/drivers.py "$linux_build/bin" "$build/bin" 75 || status=1
 fi
 
-checks=()
-for name in "$@"; do
-    check=scripts/checks/windows/${name%.sh}.sh
-    [ -e "$check" ] || { echo "no check $check" >&2; exit 2; }
-    checks+=("$check")
-done
-[ ${#checks[@]} -gt 0 ] || checks=(scripts/checks/windows/*.sh)
 source scripts/lib/xvfb.sh
+source scripts/lib/check-folder.sh
 start_xvfb
-for check in "${checks[@]}"; do
-    echo "== $check"
-    bash "$check" "$build" || { echo "FAILED: $check"; status=1; }
-done
+run_check_folder scripts/checks/windows "$build" "$@" || status=1
 exit $status

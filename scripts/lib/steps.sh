@@ -91,6 +91,13 @@ finish_step() {
     return "$status"
 }
 
+# skip_step NAME REASON: the step NAME could not run, which fails it.
+skip_step() {
+    echo "=== $1"
+    echo "not run: $2"
+    _step_done "$1" 1 0
+}
+
 # Lists every step with its result and time, then the total; fails when a step failed.
 steps_summary() {
     local i failed=0

@@ -265,8 +265,6 @@ void TestWizard::failuresAreShown_data()
                   "Wine no está instalado.");
     const QString exitWarning = warning("El programa terminó con el código de salida 3:\n\n"
                                         "c:\\install\\install.com\n\nno space left");
-    const QString killedWarning
-        = warning("El programa terminó por la señal 9 (SIGKILL):\n\nc:\\install\\install.com");
     const QStringList toCopy = { "next Form1", "next Form2", "next Form3" }; // the copier runs
     const QStringList copying
         = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3", Copier };
@@ -284,9 +282,14 @@ void TestWizard::failuresAreShown_data()
     QTest::newRow("copier-fails-later-page-stays")
         << QStringList {} << (toCopy + QStringList { "copier-ends 3 no space left" })
         << (copying + QStringList { exitWarning }) << QStringList { "Form3" };
+#ifdef Q_OS_UNIX
+    // Only Unix ends a program by a signal, and names it.
+    const QString killedWarning
+        = warning("El programa terminó por la señal 9 (SIGKILL):\n\nc:\\install\\install.com");
     QTest::newRow("copier-killed")
         << QStringList {} << (toCopy + QStringList { "copier-killed 9" })
         << (copying + QStringList { killedWarning }) << QStringList { "Form3" };
+#endif
     QTest::newRow("copier-succeeds-silently")
         << QStringList {} << (toCopy + QStringList { "copier-ends 0 aviso" }) << copying
         << QStringList { "Form3" };

@@ -53,7 +53,11 @@ private slots:
     void looksUpOncePerSystemSecond_data();
     void looksUpOncePerSystemSecond();
     void followsTheSystemClock();
+#ifdef Q_OS_UNIX
+    // The zone is changed through TZ, in POSIX's form; Windows users change it in the system's
+    // settings, and its C library reads TZ by other rules.
     void followsAChangedTimeZoneWithinASecond();
+#endif
 };
 
 void TestLocalClock::looksUpOncePerSystemSecond_data()
@@ -102,6 +106,7 @@ void TestLocalClock::followsTheSystemClock()
     }
 }
 
+#ifdef Q_OS_UNIX
 void TestLocalClock::followsAChangedTimeZoneWithinASecond()
 {
     // POSIX zone rules, so no time zone data need be installed: 3 h behind UTC, then 2 h ahead.
@@ -123,6 +128,7 @@ void TestLocalClock::followsAChangedTimeZoneWithinASecond()
         % DateTimeValue::SecondsPerDay;
     QCOMPARE(east.totalSeconds(), expected);
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestLocalClock)
 #include "tst_localclock.moc"

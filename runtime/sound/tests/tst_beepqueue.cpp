@@ -114,9 +114,11 @@ void TestBeepQueue::threeInARowSoundOrRingTheBell()
     connect(&other, &QTimer::timeout, [&] { ++timerTicks; });
     other.start(10);
 
-    // Read on the clock the slots are timed by, each interval as a whole: neither bound below
-    // needs a margin.
-    const qint64 slotNsecs = qint64(timing.slot) * 1000000;
+    // Read on the clock the slots are timed by, each interval as a whole. The margin is the
+    // timers' own granularity: Windows fires a timer up to a millisecond before the performance
+    // counter says it is due (Linux never early), and a beep that much early is not heard.
+    const qint64 timerGranularityNsecs = 1000000;
+    const qint64 shortestSlotNsecs = qint64(timing.slot) * 1000000 - timerGranularityNsecs;
     QElapsedTimer waited;
     waited.start();
     for (int i = 0; i < 3; ++i)
@@ -127,11 +129,11 @@ void TestBeepQueue::threeInARowSoundOrRingTheBell()
     QVERIFY(queue.isIdle());
     QCOMPARE(player.played.size(), 3);
     for (int i = 1; i < 3; ++i)
-        QVERIFY2(player.played[i] - player.played[i - 1] >= slotNsecs,
-            qPrintable(QStringLiteral("beeps %1 ns apart, a slot is %2 ns")
+        QVERIFY2(player.played[i] - player.played[i - 1] >= shortestSlotNsecs,
+            qPrintable(QStringLiteral("beeps %1 ns apart, a slot less the margin is %2 ns")
                            .arg(player.played[i] - player.played[i - 1])
-                           .arg(slotNsecs)));
-    QVERIFY2(waitedNsecs >= 3 * slotNsecs,
+                           .arg(shortestSlotNsecs)));
+    QVERIFY2(waitedNsecs >= 3 * shortestSlotNsecs,
         qPrintable(QStringLiteral("the wait ended after %1 ns").arg(waitedNsecs)));
     QVERIFY(timerTicks > 0);
     // Each bell in its own beep's slot.

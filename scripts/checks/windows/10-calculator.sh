@@ -9,6 +9,7 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/calculator.sh
 source scripts/windows/lib/wine.sh
+source scripts/checks/windows/tools/tools.sh
 
 check_name="calculator on windows"
 log=$(mktemp)
@@ -29,16 +30,20 @@ calculator=$!
 on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 60) || fail "no window titled Calculadora"
 
+# Where Windows says the program put its window (Wine draws no frame without a window manager):
+# the frame's top at the place, the client of the window's size. Of the left edge, the frame's
+# or the client's: Qt's first estimate of the frame, before Wine has made it, has no side border.
 read -r left top width height <<<"$(place_pixels calculator)"
-client_is_placed() {
-    local info
-    info=$(xwininfo -id "$window")
-    grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info" &&
-        grep -q "Absolute upper-left X:  $left\$" <<<"$info" &&
-        grep -q "Absolute upper-left Y:  $top\$" <<<"$info"
+window_is_placed() {
+    local state
+    state=$(window_state "$build" Calculadora)
+    read -r _ frame_left frame_top _ _ _ client_left _ client_width client_height _ <<<"$state"
+    [ "$frame_top" = "$top" ] && [ "$client_width" = "$width" ] &&
+        [ "$client_height" = "$height" ] &&
+        { [ "$frame_left" = "$left" ] || [ "$client_left" = "$left" ]; }
 }
-wait_until 10 client_is_placed ||
-    fail "the client is not ${width}x$height at $left,$top: $(xwininfo -id "$window")"
+wait_until 20 window_is_placed ||
+    fail "the window is not ${width}x$height at $left,$top: $(window_state "$build" Calculadora)"
 
 xdotool windowfocus --sync "$window"
 expect_readout 0 "the opening readout"

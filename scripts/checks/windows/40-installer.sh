@@ -9,6 +9,7 @@ cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/windows/lib/wine.sh
+source scripts/checks/windows/tools/tools.sh
 
 check_name="installer on windows"
 setup=$(ls "$build"/package/TarvelVorda-*-setup.exe 2>/dev/null | head -n 1)
@@ -32,8 +33,7 @@ for program in Calculator:Calculadora Horiva:Horiva Instalación:"Instalación d
     WINEPATH= wine_run "$installed/$file.exe" >/dev/null 2>&1 &
     pid=$!
     window=$(wait_for_window "$title" 60) || fail "the installed $file.exe opened no window"
-    xdotool windowclose "$window" 2>/dev/null || kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    end_windows_program "$file.exe" "$pid" || true
 done
 
 uninstaller=$(find "$installed" -maxdepth 1 -iname 'desinstalar*.exe' | head -n 1)

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/../../.."
 build=$1
 source scripts/lib/xvfb.sh
 source scripts/windows/lib/wine.sh
+source scripts/checks/windows/tools/tools.sh
 
 check_name="windows screenshots"
 out=$build/screenshots
@@ -18,14 +19,16 @@ picture() {
     LC_ALL=es_ES.UTF-8 wine_run "$build/bin/$1" >/dev/null 2>&1 &
     pid=$!
     window=$(wait_for_window "$2" 60) || fail "$1 opened no window"
+    wait_until 30 drawn "$window" || fail "$1's window stayed nearly blank"
     wait_until_steady 10 capture_hash "$window" >/dev/null
     capture_window "$window" "$out/$3"
     colours=$(identify -format '%k' "$out/$3")
     [ "$colours" -gt 4 ] || fail "$3 is nearly blank ($colours colours)"
-    xdotool windowclose "$window" 2>/dev/null || true
-    wait_until 10 process_ended "$pid" || kill "$pid"
+    end_windows_program "$1" "$pid" || true
 }
 capture_hash() { import -window "$1" rgb:- | md5sum; }
+# Whether window $1 shows more than a few colours: drawn, not only its background.
+drawn() { [ "$(import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)" -gt 4 ]; }
 
 picture Calculator.exe Calculadora calculator-wine.png
 picture Horiva.exe Horiva alarm-wine.png

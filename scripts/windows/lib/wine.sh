@@ -4,7 +4,8 @@
 #   use_wine_prefix FOLDER   exports WINEPREFIX and a quiet Wine that finds Qt's and MinGW's DLLs
 #                            (WINEPATH); makes the prefix on first use (wineboot -i, about half a
 #                            minute)
-#   keep_wine_server         one wine server for every program the script starts, ended with it
+#   keep_wine_server         one wine server and the prefix's services for every program the
+#                            script starts, ended with it
 #   wine_run PROGRAM ARG...  runs a Windows program (64-bit Wine, no 32-bit part needed)
 #   windows_path PATH        the path as Windows programs under Wine see it (Z:\...)
 
@@ -57,9 +58,13 @@ use_wine_prefix() {
     fi
 }
 
+# The prefix's own services (services.exe, winedevice.exe, ...) are started here too, with no
+# descriptor of the script's: started by the first program instead, they would keep its output
+# pipe open after it ended, and CTest would wait for that pipe's end until its timeout.
 keep_wine_server() {
-    "$wineserver_binary" -p 2>/dev/null || true
+    "$wineserver_binary" -p </dev/null >/dev/null 2>&1 || true
     on_exit '"$wineserver_binary" -k 2>/dev/null'
+    "$wine_binary" wineboot </dev/null >/dev/null 2>&1 || true
 }
 
 wine_run() {
