@@ -37,8 +37,11 @@ void Wizard::backClicked(Page page)
     case Page::Form1:
         return; // the button is hidden
     case Page::Form2:
-        closePage(Page::Form2);
+        // The next page is up before this one goes, here and below: a program whose active
+        // window closes first may lose the foreground on Windows, and its next page then opens
+        // behind, inactive, with the keyboard elsewhere.
         showPage(Page::Form1);
+        closePage(Page::Form2);
         break;
     case Page::Form3:
         closePage(Page::Form3);
@@ -61,8 +64,8 @@ void Wizard::nextClicked(Page page)
         closePage(Page::Form1);
         break;
     case Page::Form2:
-        closePage(Page::Form2);
         showPage(Page::Form3);
+        closePage(Page::Form2);
         break;
     case Page::Form3:
         // The copier works on its own; the page gives no sign of progress or completion, only

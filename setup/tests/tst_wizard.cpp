@@ -156,18 +156,18 @@ void TestWizard::transitions_data()
 
     QTest::newRow("agreement-back-closes-then-shows-welcome")
         << QStringList { "next Form1", "back Form2" } << QList<MessageAnswer> {}
-        << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2",
-               "show Form1" }
+        << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form1",
+               "close Form2" }
         << QStringList { "Form1" } << false;
     QTest::newRow("agreement-again-after-going-back-asks-again")
         << QStringList { "next Form1", "back Form2", "next Form1" } << QList<MessageAnswer> {}
-        << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form1",
+        << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form1", "close Form2",
                Viewer, Question, "show Form2", "close Form1" }
         << QStringList { "Form2" } << false;
     QTest::newRow("agreement-next-closes-then-shows-copy")
         << QStringList { "next Form1", "next Form2" } << QList<MessageAnswer> {}
-        << QStringList { Viewer, Question, "show Form2", "close Form1", "close Form2",
-               "show Form3" }
+        << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form3",
+               "close Form2" }
         << QStringList { "Form3" } << false;
     QTest::newRow("agreement-exit-ends")
         << QStringList { "next Form1", "exit Form2" } << QList<MessageAnswer> {}
@@ -175,7 +175,7 @@ void TestWizard::transitions_data()
         << true;
 
     const QStringList toCopy
-        = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3" };
+        = { Viewer, Question, "show Form2", "close Form1", "show Form3", "close Form2" };
     // One copier at a time: "Instalar" while it runs only beeps, and starts one once it ended.
     QTest::newRow("install-while-copying-only-beeps")
         << QStringList { "next Form1", "next Form2", "next Form3", "next Form3" }
@@ -267,7 +267,7 @@ void TestWizard::failuresAreShown_data()
                                         "c:\\install\\install.com\n\nno space left");
     const QStringList toCopy = { "next Form1", "next Form2", "next Form3" }; // the copier runs
     const QStringList copying
-        = { Viewer, Question, "show Form2", "close Form1", "close Form2", "show Form3", Copier };
+        = { Viewer, Question, "show Form2", "close Form1", "show Form3", "close Form2", Copier };
 
     QTest::newRow("licence-missing-told-before-question")
         << QStringList { "licence-missing" } << QStringList { "next Form1" }

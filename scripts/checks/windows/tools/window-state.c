@@ -1,18 +1,41 @@
 /* What Windows itself says of a top-level window, found by its title: its frame's place and
    size, its client area's place on the screen and size, whether it is maximised and whether it
    is the foreground window. Under Wine with no window manager the frame is not drawn, so only
-   Windows can tell where the program put it.
+   Windows can tell where the program put it. Of several windows with the title (the wizard's
+   pages and its boxes share one), the topmost visible one.
    Usage: window-state.exe TITLE
    Prints: frame LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT maximised 0|1 foreground 0|1
-   and exits with 1 when no window has that title. */
+   and exits with 1 when no visible window has that title. */
 #include <stdio.h>
+#include <wchar.h>
 #include <windows.h>
+
+struct Search
+{
+    const wchar_t *title;
+    HWND found;
+};
+
+/* EnumWindows goes from the top of the stacking order down. */
+static BOOL CALLBACK findVisible(HWND window, LPARAM parameter)
+{
+    struct Search *search = (struct Search *)parameter;
+    wchar_t title[256];
+    if (IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0
+        && wcscmp(title, search->title) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
 
 int wmain(int argc, wchar_t **argv)
 {
     if (argc != 2)
         return 2;
-    HWND window = FindWindowW(NULL, argv[1]);
+    struct Search search = { argv[1], NULL };
+    EnumWindows(findVisible, (LPARAM)&search);
+    HWND window = search.found;
     if (!window)
         return 1;
     RECT frame, client;
