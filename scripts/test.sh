@@ -65,11 +65,12 @@ sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times
 
 # The programs for Windows and their packages, in a background chain of their own: Qt for
 # Windows is built first where this machine has none cached (about half an hour), and nothing
-# here touches the Linux build folders.
+# here touches the Linux build folders. On a new machine it is the longest path through the
+# run, so it comes before the sanitizer chain, still after the foreground steps.
 windows_build() {
     record_step "windows build" bash scripts/windows/build.sh build-windows
 }
-[ "$mode" = quick ] || start_steps windows_build "windows build"
+[ "$mode" = quick ] || start_steps -n 5 windows_build "windows build"
 
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
 

@@ -57,14 +57,20 @@ record_step() {
     return "$status"
 }
 
-# start_steps FUNCTION NAME...: runs FUNCTION in the background, at a lower priority than the
-# steps in the foreground, as the steps NAME..., which it runs in turn with record_step. Their
-# output is shown when finish_step is called for each.
+# start_steps [-n NICENESS] FUNCTION NAME...: runs FUNCTION in the background, at a lower
+# priority than the steps in the foreground (niceness 10 unless given), as the steps NAME...,
+# which it runs in turn with record_step. Their output is shown when finish_step is called for
+# each.
 start_steps() {
-    local function=$1 name
+    local niceness=10 function name
+    if [ "$1" = -n ]; then
+        niceness=$2
+        shift 2
+    fi
+    function=$1
     shift
     (
-        renice -n 10 -p "$BASHPID" >/dev/null
+        renice -n "$niceness" -p "$BASHPID" >/dev/null
         "$function"
     ) &
     for name in "$@"; do
