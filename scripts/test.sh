@@ -30,7 +30,17 @@ source scripts/lib/steps.sh
 use_private_runtime_folder || exit 1
 
 step "install what is missing" bash scripts/install-deps.sh || exit 1
-step "build" bash scripts/build.sh || exit 1
+# The programs for Windows and their packages, in a background chain of their own: Qt for
+# Windows is built first where this machine has none cached (about half an hour), and nothing
+# here touches the Linux build folders. On a new machine it is the longest path through the
+# run, so it starts first, and comes before the sanitizer chain, still after the foreground
+# steps.
+windows_build() {
+    record_step "windows build" bash scripts/windows/build.sh build-windows
+}
+[ "$mode" = quick ] || start_steps -n 5 windows_build "windows build"
+
+step "build" bash scripts/build.sh || { stop_background_steps; exit 1; }
 
 # A clang build with the sanitizers, with its tests and the fuzzer, in the background beside
 # the steps below: they share no folder with them.
@@ -63,14 +73,6 @@ sanitized() {
 sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times")
 [ "$mode" = quick ] || start_steps sanitized "${sanitized_steps[@]}"
 
-# The programs for Windows and their packages, in a background chain of their own: Qt for
-# Windows is built first where this machine has none cached (about half an hour), and nothing
-# here touches the Linux build folders. On a new machine it is the longest path through the
-# run, so it comes before the sanitizer chain, still after the foreground steps.
-windows_build() {
-    record_step "windows build" bash scripts/windows/build.sh build-windows
-}
-[ "$mode" = quick ] || start_steps -n 5 windows_build "windows build"
 
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
 

@@ -118,3 +118,21 @@ steps_summary() {
     echo "steps: $((${#_step_names[@]} - failed)) passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+
+_kill_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        _kill_tree "$child"
+    done
+    kill "$1" 2>/dev/null
+}
+
+# stop_background_steps: stops every background chain and what it started, for a run that ends
+# early.
+stop_background_steps() {
+    local file
+    for file in "$_step_logs"/*.pid; do
+        [ -e "$file" ] && _kill_tree "$(cat "$file")"
+    done
+    return 0
+}
