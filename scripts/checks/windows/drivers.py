@@ -51,14 +51,23 @@ def alarm_sequence(rng):
 
 def run(command, text):
     result = subprocess.run(command, input=text.encode("utf-8"), capture_output=True)
-    return result.returncode, result.stdout
+    return result.returncode, result.stdout, result.stderr
 
 
 def compare(job):
     driver, locale, text, linux_bin, windows_bin = job
     linux = run([os.path.join(linux_bin, driver), "--locale", locale], text)
-    windows = run([WINE, os.path.join(windows_bin, driver + ".exe"), "--locale", locale], text)
-    return job, linux, windows
+    command = [WINE, os.path.join(windows_bin, driver + ".exe"), "--locale", locale]
+    windows = run(command, text)
+    # A driver prints a line for every key or event, so a run that printed nothing and failed
+    # never got to the program: Wine's start failed, seen once in some thousand runs. It is
+    # run once more; a program that fails so itself fails again and is reported.
+    if not windows[1] and windows[0] != 0:
+        print(f"{driver}.exe --locale {locale} printed nothing and ended with {windows[0]}"
+              f" ({windows[2].decode(errors='replace').strip()[-300:]}); run again",
+              file=sys.stderr)
+        windows = run(command, text)
+    return job, linux[:2], windows
 
 
 def main():
@@ -72,12 +81,13 @@ def main():
     differences = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         for (driver, locale, text, _, _), linux, windows in pool.map(compare, jobs):
-            if linux != windows:
+            if linux != windows[:2]:
                 differences += 1
                 if differences <= 5:
                     print(f"{driver} --locale {locale} differs for input:\n{text}"
                           f"linux (status {linux[0]}):\n{linux[1].decode(errors='replace')}"
-                          f"windows (status {windows[0]}):\n{windows[1].decode(errors='replace')}",
+                          f"windows (status {windows[0]}):\n{windows[1].decode(errors='replace')}"
+                          f"windows error output:\n{windows[2].decode(errors='replace')[-2000:]}",
                           file=sys.stderr)
     if differences:
         sys.exit(f"drivers: {differences} of {len(jobs)} sequences differ (seed {seed})")
