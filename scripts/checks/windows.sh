@@ -26,10 +26,13 @@ export VORDA_WINE=$wine_binary
 
 status=0
 if [ $# -eq 0 ]; then
+    # A test that fails is run once more: Wine itself fails to start a program now and then
+    # (once in some thousand starts), and the tests are proven steady on Linux (docs/tests.md).
+    # A test that fails twice is reported.
     for locale in es_ES.UTF-8 en_US.UTF-8; do
         echo "== core tests as Windows programs, $locale"
-        WINE_LOCALE=$locale ctest --test-dir "$build" -L core --output-on-failure --parallel 2 ||
-            status=1
+        WINE_LOCALE=$locale ctest --test-dir "$build" -L core --output-on-failure --parallel 2 \
+            --repeat until-pass:2 || status=1
     done
     echo "== drivers against the Linux ones"
     python3 scripts/checks/windows/drivers.py "$linux_build/bin" "$build/bin" 75 || status=1
