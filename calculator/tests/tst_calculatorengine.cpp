@@ -92,6 +92,12 @@ void TestCalculatorEngine::keys_data()
         << QStringList();
     QTest::newRow("power") << "2 x^y 1 0 =" << QStringList { "2,", "2,", "1,", "10,", "1024" }
                            << QStringList();
+    // A large power keeps its fifteenth digit on every platform (387^98 is
+    // 3,9416183567733534…E+253; a pow a few dozen units in the last place off shows …336).
+    QTest::newRow("large-power-fifteenth-digit")
+        << "3 8 7 x^y 9 8 ="
+        << QStringList { "3,", "38,", "387,", "387,", "9,", "98,", "3,94161835677335E+253" }
+        << QStringList();
     QTest::newRow("division") << "1 / 3 =" << QStringList { "1,", "1,", "3,", "0,333333333333333" }
                               << QStringList();
     // What is shown is what is read back: 1/3 continues from the fifteen digits shown.
