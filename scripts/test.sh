@@ -73,7 +73,6 @@ sanitized() {
 sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times")
 [ "$mode" = quick ] || start_steps sanitized "${sanitized_steps[@]}"
 
-
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
 
 # Each test function again by itself: one that passes only after others have run hides a fault.

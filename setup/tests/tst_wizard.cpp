@@ -154,7 +154,7 @@ void TestWizard::transitions_data()
     QTest::newRow("welcome-exit-ends") << QStringList { "exit Form1" } << QList<MessageAnswer> {}
                                        << QStringList { "end" } << QStringList {} << true;
 
-    QTest::newRow("agreement-back-closes-then-shows-welcome")
+    QTest::newRow("agreement-back-shows-welcome-then-closes")
         << QStringList { "next Form1", "back Form2" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form1",
                "close Form2" }
@@ -164,7 +164,7 @@ void TestWizard::transitions_data()
         << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form1", "close Form2",
                Viewer, Question, "show Form2", "close Form1" }
         << QStringList { "Form2" } << false;
-    QTest::newRow("agreement-next-closes-then-shows-copy")
+    QTest::newRow("agreement-next-shows-copy-then-closes")
         << QStringList { "next Form1", "next Form2" } << QList<MessageAnswer> {}
         << QStringList { Viewer, Question, "show Form2", "close Form1", "show Form3",
                "close Form2" }

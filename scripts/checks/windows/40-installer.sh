@@ -33,7 +33,7 @@ for program in Calculator:Calculadora Horiva:Horiva Instalación:"Instalación d
     WINEPATH= wine_run "$installed/$file.exe" >/dev/null 2>&1 &
     pid=$!
     window=$(wait_for_window "$title" 60) || fail "the installed $file.exe opened no window"
-    end_windows_program "$file.exe" "$pid" || true
+    end_windows_program "$file.exe" "$pid"
 done
 
 uninstaller=$(find "$installed" -maxdepth 1 -iname 'desinstalar*.exe' | head -n 1)

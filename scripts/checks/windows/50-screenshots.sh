@@ -20,13 +20,12 @@ picture() {
     pid=$!
     window=$(wait_for_window "$2" 60) || fail "$1 opened no window"
     wait_until 30 drawn "$window" || fail "$1's window stayed nearly blank"
-    wait_until_steady 10 capture_hash "$window" >/dev/null
+    wait_until_steady 10 window_pixels "$window" >/dev/null
     capture_window "$window" "$out/$3"
     colours=$(identify -format '%k' "$out/$3")
     [ "$colours" -gt 4 ] || fail "$3 is nearly blank ($colours colours)"
-    end_windows_program "$1" "$pid" || true
+    end_windows_program "$1" "$pid"
 }
-capture_hash() { import -window "$1" rgb:- | md5sum; }
 # Whether window $1 shows more than a few colours: drawn, not only its background.
 drawn() { [ "$(import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)" -gt 4 ]; }
 

@@ -37,9 +37,10 @@ click_windows_place() {
 }
 
 # end_windows_program EXE PID: ends the Windows program EXE (its file name), started as PID, as
-# the Task Manager does, and waits for it. (Closing windows without a window manager is
-# unreliable under Wine; the checks that close a window as a user does are elsewhere.)
+# the Task Manager does, and waits for it; should that not end it, its Wine process is killed.
+# (Closing windows without a window manager is unreliable under Wine; the checks that close a
+# window as a user does are elsewhere.)
 end_windows_program() {
     wine_run taskkill /F /IM "$1" >/dev/null 2>&1 || true
-    wait_for_exit "$2" 20 2>/dev/null || { kill "$2" 2>/dev/null; return 1; }
+    wait_for_exit "$2" 20 2>/dev/null || kill "$2" 2>/dev/null || true
 }
