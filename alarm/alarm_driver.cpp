@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 // alarm-driver: replays what the user and the clock do to the alarm clock, read from standard
 // input one command a line, and prints the services each command called and then the caption
 // and the time label's text. See alarmscript.h for the commands.

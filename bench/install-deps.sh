@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Installs what only the benchmark needs: the peer programs it compares against (xcalc and xclock
 # from x11-apps, galculator), the XCB headers for its timers (DAMAGE, XTEST) and libcanberra's
 # PulseAudio back-end, through which the alarm's beeps meet the stand-in sound server that never

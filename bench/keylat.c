@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 /* keylat: how long a program takes from a key press (or a mouse press) to repainting its readout.
  *
  *   keylat -w WINDOW -r X,Y,W,H [-b X,Y] [-n STROKES] [-e EVERY] [-k CLEARKEY] [-H HOLD_MS]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 /* mapwait: starts a program and reports how long it took until its first window was mapped.
  *
  *   mapwait [-t SECONDS] [-o LOGFILE] -- PROGRAM [ARGS...]

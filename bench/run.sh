@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # What a user of the three programs feels, next to a bare Qt window and the peers that are
 # installed (xcalc, galculator, xclock), all under one Xvfb and one session bus, measured
 # round-robin: start-up time and memory, the delay from a key press (or a click) to the

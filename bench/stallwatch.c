@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 /* stallwatch: the longest a clock's time label goes unpainted around the moment its alarm falls
  * due.
  *

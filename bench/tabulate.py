@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """Turns the raw lines bench/run.sh records into the markdown table of bench/results.md.
 
 Usage: tabulate.py RAW_FILE  (the table goes to standard output)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 // calc-driver: replays calculator keys read from standard input and prints, for each key, the
 // message boxes it showed or its beep (a refused key) and then the readout text.
 #include "calculatorengine.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the posix thread model, which
 # std::thread and Qt's threads need).
 set(CMAKE_SYSTEM_NAME Windows)

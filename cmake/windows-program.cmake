@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # vorda_windows_program(<target> ICON <file.ico> DESCRIPTION <text>)
 # On Windows, embeds the program's icon and its version information (product Tarvel Vorda, the
 # project's version, a Spanish description) in its .exe. Does nothing elsewhere.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Configures and builds into build/ (programs and drivers in build/bin/), through ccache.
 set -euo pipefail
 cd "$(dirname "$0")/.."

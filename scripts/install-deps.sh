@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Installs the Debian packages the build, the programs and the tests need; does nothing when all
 # are there already. Run as root (or through sudo) on Debian 12.
 set -euo pipefail

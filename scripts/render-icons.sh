@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Renders each program's scalable icon into the PNG sizes its windows offer the window manager
 # (16 to 256 pixels; the 32-pixel one is the hand-made 16-colour icon and is left alone). The
 # programs read only these PNGs, never the SVG, each time a window hands its icon over: they are

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Installs what is missing, builds, and starts the programs: all three, or the ones named
 # (Calculator, Horiva, Instalación). Needs a desktop session (DISPLAY or WAYLAND_DISPLAY).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Starts each real program under Xvfb and saves pictures of its windows, by every script in
 # scripts/screenshots/, then checks them: each a PNG of a sane size that is not one flat colour.
 # Usage: scripts/screenshots.sh [build folder, default build] [output folder, default

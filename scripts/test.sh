@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Installs what is missing, builds, and runs every test:
 #   bash scripts/test.sh          the whole run (CI's): the unit and widget tests (offscreen), each
 #                                 test function again by itself, all of them again under

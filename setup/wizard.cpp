@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 #include "wizard.h"
 
 const QString Wizard::Title = QStringLiteral("Instalación de Tarvel Vorda 1.0 Beta");

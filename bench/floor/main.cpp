@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 // A bare Qt Widgets window, a label and 24 buttons, with nothing else: what any program built on
 // the same toolkit cannot undercut. With --tick the label shows the time, refreshed by a 500 ms
 // timer like a clock's, for the idle cost of a minimal clock.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """Draws the calculator's icon: calculator-32.png (32 x 32, 16-colour palette) and
 calculator.svg (the same drawing, scalable). Run it here after changing the drawing."""
 import struct

@@ -1,3 +1,5 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 ; The family's installer for Windows: per machine into Program Files\Tarvel Vorda, a Start-menu
 ; shortcut for each program, an entry in "Programas y características" and an uninstaller that
 ; removes exactly what was installed. /S installs (and the uninstaller uninstalls) silently.

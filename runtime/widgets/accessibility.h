@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 #pragma once
 
 // What screen readers are told about the family's windows, beyond what Qt tells them itself.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Runs every test function of every built test by itself (build/tests/tst_x function), two at a
 # time, in the environment CTest gives the tests, to find a function that passes only after
 # others have run. Prints each function that fails alone; succeeds when none does.

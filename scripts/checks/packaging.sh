@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Checks what `cmake --install` and `cpack -G DEB` give: valid desktop entries and AppStream
 # file, the expected files in a staged install and in the package, and each program started
 # from its installed desktop entry on an Xvfb server.

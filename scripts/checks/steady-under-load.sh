@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Shows that the tests and checks fail only for a fault: runs them again and again while both
 # cores are kept busy (stress-ng --cpu 2, installed when missing), and prints, for each part, how
 # many runs passed and how long they took.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Runs the checks in scripts/checks/window-manager/, what only a window manager shows: all of
 # them, or the ones named after the build folder (10-frames-and-boxes or 10-frames-and-boxes.sh).
 # Each check starts an Xvfb server and openbox of its own; a check that fails fails the run.

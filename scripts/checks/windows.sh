@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The Windows build tested as a Windows user would meet it, under Wine in the build folder's own
 # prefix: the core tests as Windows programs under CTest in two locales, the Windows drivers
 # byte for byte against the Linux ones, then the real windows on an Xvfb server (the checks in

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # The desktop's accessibility bus (AT-SPI), in a session bus of the check's own. Source it after
 # scripts/lib/xvfb.sh (which brings fail, on_exit and wait_until), before the check starts

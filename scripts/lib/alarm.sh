@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Horiva's window under Xvfb: where its background and time label are, setting an alarm as a user
 # does, and waiting for its clock to tick. Source it after scripts/lib/xvfb.sh.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """The programs as a screen reader finds them, over the accessibility bus (AT-SPI): finding an
 application and its windows and widgets, reading texts, pressing as a reader presses, keys, and
 waiting for any of it with a time-out, never a fixed pause.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """The bursts of sound in a recording of 16-bit mono samples at 8 kHz (parec --raw): prints their
 count, then each one's start and length in milliseconds ("3 120+110 530+110 940+120"). A burst
 ends after 80 ms of silence; one still sounding at the end of the recording, or followed by less

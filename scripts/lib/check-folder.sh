@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Runs the checks of one folder of scripts/checks/, for its runner: all of them, or the ones named
 # (10-calculator or 10-calculator.sh). Each check gets the build folder as its argument; one that

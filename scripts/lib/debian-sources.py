@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """Prints deb-src entries (deb822) for the Debian entries apt already has.
 
 The source entries copy the URIs, suites, components and keyring of every configured

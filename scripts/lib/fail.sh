@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # How a check reports a fault, the same in every script. Messages go to stderr, each led by
 # check_name (set it once at the top; the script's file name otherwise).

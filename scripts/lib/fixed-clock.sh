@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A fake wall clock for a program that shows the time: libfaketime (Debian's libfaketime,
 # installed with faketime) preloaded into the program, standing still for pictures or running

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Cleanup for scripts: `on_exit COMMAND` runs COMMAND when the script ends, after the commands
 # registered later (newest first), each whether or not the others succeed. A plain `trap … EXIT`

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Installs Debian packages that are missing: `install_packages NAME...` does nothing when all are
 # installed, and otherwise runs apt-get (through sudo unless run as root).

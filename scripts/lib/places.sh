@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Where the programs put what the scripts click, read and measure: the one table of places, in
 # the twips the programs' sources lay them out in (left top width height; 15 twips make a pixel at

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A PulseAudio sound server of the check's own, playing into a sink that stands for a sound card
 # (a null sink, "speakers"), and what is heard from it. Source it after scripts/lib/xvfb.sh

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A runtime folder of the script's own, where there is no desktop session to give one: without it
 # Qt falls back to a folder of its own in /tmp, which would outlast the run. Source it after

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """A sound server that has stopped: it accepts connections on a unix socket and never answers.
 
 Usage: silent-sound-server.py SOCKET_PATH

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # The steps of a test command: each runs even when one before it failed, says how long it took,
 # and is listed with its time in the summary at the end. A step runs in the foreground (`step`)

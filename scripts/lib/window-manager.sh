@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # The real programs under a real window manager: openbox, on the display in DISPLAY (source
 # scripts/lib/xvfb.sh and call start_xvfb first, then start_openbox [LOG]). What the window

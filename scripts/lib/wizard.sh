@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # The setup wizard under Xvfb: its window title, a stand-in Wine prefix and clicks on its buttons.
 # Source it after scripts/lib/xvfb.sh.

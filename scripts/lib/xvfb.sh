@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Shared helpers for scripts that drive real windows under Xvfb. Source it, then call start_xvfb.
 # Register cleanups with on_exit (scripts/lib/on-exit.sh) rather than `trap … EXIT`, which would

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """The one X client of the scripts: reads what a window manager says about a window, and asks a
 window, or the window manager, what a user or a pager would.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Starts the real alarm clock under Xvfb and saves alarm.png (the clock), alarm-prompt.png (the
 # clock with the alarm prompt) and alarm-font.png (the font chooser). The clock stands still at
 # 10:09:26, so the pictures change only when the window does.

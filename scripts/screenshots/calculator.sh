@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Starts the real calculator under Xvfb and saves its window to calculator.png.
 # Usage: scripts/screenshots/calculator.sh [build folder, default build] [output folder, default
 # docs/screenshots]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Starts each real program under a window manager (openbox, on an Xvfb of its own) and saves it
 # in its frame, as users see it: calculator-framed.png, alarm-framed.png (the clock standing still
 # at 10:09:26, so that the picture changes only when the window does) and setup-framed.png (the

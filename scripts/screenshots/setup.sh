@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Starts the real wizard under Xvfb with a fixture Wine prefix and saves its three pages:
 # setup-1.png (welcome), setup-2.png (licence agreement), setup-3.png (copy), and
 # setup-question.png (the licence question over the welcome page).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Builds the family for Windows (64-bit) on this Linux machine: Qt for Windows first, from
 # Debian's own source, once per machine (scripts/windows/qt.sh); then the three programs,
 # calc-driver, alarm-driver and the tests with MinGW-w64 into build-windows/ (programs and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Packages the Windows build into BUILD/package/: a portable zip
 # (TarvelVorda-<version>-windows-x64.zip: the three programs, the Qt DLLs they need and no more,
 # the windows platform plugin, the windowsvista style, Qt's Spanish texts and MinGW's runtime

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Builds Qt for Windows (64-bit, MinGW-w64) from Debian's own qt6-base source, once per machine,
 # and installs it into a cache outside the work tree:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/tarvel-vorda/qt-<version>-mingw-w64/<key>/

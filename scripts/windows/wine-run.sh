@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Runs a Windows program under Wine in the prefix FOLDER, finding the DLLs of Qt for Windows and
 # of MinGW: what CTest puts before each test of the Windows build (CMAKE_CROSSCOMPILING_EMULATOR).
 # With WINE_LOCALE set (es_ES.UTF-8, en_US.UTF-8), the program runs in that locale.

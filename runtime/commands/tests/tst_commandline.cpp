@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 #include "commands/commandplan.h"
 #include "commands/drivepaths.h"
 #include "commands/programfailures.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 // A console program for tst_windowsstart to start: what it writes to its error output and the
 // status it ends with depend on the word it is given.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 // Fuzzes what a user can type into the alarm prompt. For every text: no crash, IsTimeText and
 // TextToTime agree, and an accepted text's value is written and read back unchanged.
 #include "texts/timetexts.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The real programs under a real window manager (openbox on an Xvfb of their own), for what only
 # a window manager shows: the calculator's frame at its fixed place and of its fixed size;
 # Horiva's caption while minimised, following the minute of a fake clock, and its alarm raised

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Horiva keeps time while its alarm box is open. On a fake clock that runs ten times too fast
 # (libfaketime) and under a window manager (openbox, on an Xvfb server of this check's own, so
 # that no other check meets it): an alarm falls due while the window is minimised; the window is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Calculadora as a Windows program under Wine: its client size and place, clicks and typed keys
 # reaching the engine, the readout read back through the clipboard (Ctrl+C: Wine shares the X
 # clipboard) in the Windows user's locale, a paste, and closing the window ends the program.

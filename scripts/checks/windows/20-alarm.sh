@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Horiva as a Windows program under Wine: its clock runs second by second, a click on its
 # background opens the alarm prompt, an alarm typed there for a time already past is raised at
 # once with its box, the clock goes on after it, and Alt+S ends the program.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The wizard walked as a Windows user walks it, under Wine, with a stand-in c:\install in the
 # prefix: "Siguiente >" has Wine's own notepad open the licence maximised and in front; closed
 # with Alt+F4, it gives the question back, and No ends the wizard. Again with Sí: "Instalar"

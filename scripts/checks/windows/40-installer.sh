@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The installer as a Windows user's administrator runs it, silently (/S): the programs land in
 # Program Files\Tarvel Vorda with the Start-menu shortcuts and the entry in "Programas y
 # características"; each program starts from there alone (Qt's DLLs, plugins and MinGW's runtime

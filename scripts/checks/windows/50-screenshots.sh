@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Pictures of the three windows as Windows programs under Wine, into WINDOWS_BUILD/screenshots/:
 # each must show a window of its size that is not a blank.
 # Usage: 50-screenshots.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """The Windows drivers against the Linux ones, byte for byte, on random sequences.
 
 calc-driver.exe and alarm-driver.exe (run under Wine) must print exactly what the Linux

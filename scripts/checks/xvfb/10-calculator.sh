@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The calculator on a real X server: the widget tests again with real event delivery, then the
 # real program: its title, client size, place, fixed size, icon, clicks reaching it, and that
 # closing the window ends it. Usage: 10-calculator.sh BUILD_FOLDER (DISPLAY already set).

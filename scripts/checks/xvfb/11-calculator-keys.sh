@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The calculator from the keyboard on a real X server, keys typed with xdotool: a sum and a
 # percent, Escape, Backspace and Delete, a key between the two clicks of a double click, the
 # numeric keypad and, on a Spanish layout, the dead circumflex for x^y; Ctrl+C and Ctrl+Insert copy the readout to the clipboard and the primary

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # What a user hears of the calculator's beep, with a PulseAudio server of the check's own whose
 # sink's monitor is recorded: three pastes of a text that is no number, one right after the
 # other, are heard as three bursts of sound, about 400 ms apart, and change nothing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The alarm clock on a real X server: the widget tests again with real event delivery, then the
 # real program: title, client size, place, fixed size, icon; a click on the background opens the
 # prompt; an alarm typed there is raised at once with one box only, even while the timer goes on

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Horiva from the keyboard on a real X server: Return, keypad Enter and Space on the window open
 # the alarm prompt, as a click on the background does; Escape there cancels it; an alarm typed
 # after Return is raised; the menu keeps its access keys (Alt+F opens the font chooser, Alt+S

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Horiva's clock keeps going while its alarm beeps, whatever the sound system does. Twice: with
 # no sound system at all, and with a stand-in sound server (PulseAudio's socket) that takes the
 # connection and never answers, as a stopped daemon does. An alarm is set a few seconds ahead;

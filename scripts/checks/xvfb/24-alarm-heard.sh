@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # What a user hears of Horiva's alarm, and what the user can still do while it beeps, with a
 # PulseAudio server of the check's own whose sink's monitor is recorded: an alarm is heard as
 # three bursts of sound, about 400 ms apart, before its box; "Salir" (Alt+S) and the window's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The real wizard, end to end, with a fixture Wine prefix: a stand-in copier at
 # c:\install\install.com and a stand-in notepad.exe early on PATH record how they were started.
 # Walks every transition: the viewer gets the licence file, the question is answered from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The real wizard from the keyboard, and with a licence and copier that are not there.
 # 1. A stand-in Wine prefix whose folder name is not valid UTF-8: Return on the welcome page
 #    asks the licence question (the viewer gets the licence file, byte for byte), Return answers

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Nothing of a dead wizard is left on screen: the wizard killed while a long copier runs takes
 # its window with it at once, though the copier goes on (what watches the copier holds none of
 # the wizard's descriptors, its X connection included).

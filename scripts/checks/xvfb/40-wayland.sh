@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The programs in a Wayland session: a headless Weston beside the Xvfb server. With both
 # displays set, as a GNOME or KDE Wayland session gives them, each program's window appears on X
 # (XWayland), and a program the wizard starts still sees the session's own environment. With

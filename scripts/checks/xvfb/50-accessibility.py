@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """What check 50-accessibility.sh expects a screen reader to find in each program, read over the
 accessibility bus with scripts/lib/atspi.py:
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The three programs as a screen reader finds them, over the desktop's accessibility bus (AT-SPI):
 # every window named by its caption; the calculator's buttons named by their captions and
 # described with what they do and their key; the readout named "Resultado", its value read and

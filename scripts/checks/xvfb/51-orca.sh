@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # What Orca, the desktop's screen reader, really says in the three programs, read from its debug
 # log (its speech goes nowhere: no synthesizer is set up for it). The calculator's results are
 # spoken wherever the focus is, and only they (12+7= then 1/x says 12, 19 and 0,05…, nothing

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Wine takes the Windows user locale from the Unix one, and glibc must know that: make_locales
 # NAME... generates the glibc locales named (es_ES.UTF-8...) where they are missing. Needs root

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """The DLLs Windows programs and plugins import, read with MinGW's objdump.
 
   pe-imports.py deploy FOLDER SEARCH_FOLDER...

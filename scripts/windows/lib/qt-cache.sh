@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Where Qt for Windows is cached, and the options it is configured with: qt_version,
 # qt_configure_options, qt_cache_root and qt_prefix. Sourced from the project folder.
@@ -23,6 +25,14 @@ qt_configure_options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
+    # Plugins the programs never load: the Direct2D platform (a second copy of the windows
+    # platform's sources), the GIF, ICO and JPEG readers (their icons are PNGs and resources),
+    # and the FreeType font engine, which Windows' own font engines make unneeded.
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_freetype=OFF
 )
 
 qt_cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tarvel-vorda

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Running the Windows programs under Wine, in a prefix of the checks' own. Source it from the
 # project folder (after scripts/windows/lib/qt-cache.sh), then call use_wine_prefix FOLDER.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 /* A stand-in for c:\install\install.com, the copier the wizard starts: a Windows console
  * program that puts a marker into c:\Vorda and ends with status 0, or, built with -DFAIL,
  * writes a progress line and a reason to its error output and ends with status 3. */

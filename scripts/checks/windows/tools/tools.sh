@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # The Windows checks' own small Windows programs, this folder's .c files, built with MinGW-w64
 # into the Windows build folder when their source is newer than what is there.

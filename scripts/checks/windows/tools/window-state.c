@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+
 /* What Windows itself says of a top-level window, found by its title: its frame's place and
    size, its client area's place on the screen and size, whether it is maximised and whether it
    is the foreground window. Under Wine with no window manager the frame is not drawn, so only
