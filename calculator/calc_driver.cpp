@@ -36,11 +36,13 @@ int main(int argc, char **argv)
     QTextStream in(stdin);
     QString key;
     while (!(in >> key, key.isEmpty())) {
-        if (!pressKey(engine, key)) {
+        const std::optional<CalculatorKey> pressed = keyNamed(key);
+        if (!pressed) {
             out.flush();
             err << "calc-driver: unknown key \"" << key << "\"\n";
             return usage(err);
         }
+        pressKey(engine, *pressed);
         for (const QString &call : services.takeCalls())
             out << call << '\n';
         out << engine.readout() << '\n';
