@@ -77,8 +77,8 @@ void Wizard::nextClicked(Page page)
             m_services.SoundBeep();
             return;
         }
-        m_copierRunning = startProgram(CopierCommandLine, WindowMode::Hidden,
-            [this](const ProgramEnd &end) { copierEnded(end); });
+        m_copierRunning = startCommand(CopierCommandLine, WindowMode::Hidden,
+            [this](const CommandEnd &end) { copierEnded(end); });
         break;
     }
     endIfNoPageOpen();
@@ -116,7 +116,7 @@ void Wizard::closePage(Page page)
 
 bool Wizard::agreementStep()
 {
-    startProgram(ViewerCommandLine, WindowMode::Maximized);
+    startCommand(ViewerCommandLine, WindowMode::Maximized);
     if (m_services.ShowMessage(AgreementQuestion, MessageStyle::YesNo, Title)
         == MessageAnswer::No) {
         endProgram();
@@ -125,26 +125,26 @@ bool Wizard::agreementStep()
     return true;
 }
 
-bool Wizard::startProgram(
-    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+bool Wizard::startCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
 {
     // The wizard goes on as if the program had started, so a failure is told here, or it
     // would read as success.
-    const StartResult failure = m_services.StartProgram(commandLine, windowMode, std::move(onEnd));
+    const StartResult failure = m_services.StartCommand(commandLine, windowMode, std::move(onEnd));
     if (failure)
         m_services.ShowMessage(
             cannotStartMessage(commandLine, *failure), MessageStyle::Warning, Title);
     return !failure;
 }
 
-void Wizard::copierEnded(const ProgramEnd &end)
+void Wizard::copierEnded(const CommandEnd &end)
 {
     m_copierRunning = false;
     // A copier that ends well, as one still copying, gives no sign; the page stays as it is.
     if (m_ended || !end.failed())
         return;
     m_services.ShowMessage(
-        programFailedMessage(CopierCommandLine, end), MessageStyle::Warning, Title);
+        commandFailedMessage(CopierCommandLine, end), MessageStyle::Warning, Title);
 }
 
 void Wizard::endProgram()

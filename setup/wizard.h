@@ -41,8 +41,8 @@ public:
 // is open once an event has been handled; a step that closes its own page and then opens
 // another does not end it.
 //
-// A program that cannot start is shown in a warning box, and so is a copier that ends with a
-// failure, whenever the services tell it: the wizard must outlive the event loop that does.
+// A viewer or copier that cannot start is shown in a warning box, and so is a copier that ends with
+// a failure, whenever the services tell it: the wizard must outlive the event loop that does.
 class Wizard
 {
 public:
@@ -80,11 +80,12 @@ private:
     void closePage(Page page);
     // Opens the licence text and asks for agreement; a No ends the program (false).
     bool agreementStep();
-    // Starts a program; a failure to start is shown in a warning box. True when it started.
-    bool startProgram(
-        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr);
+    // Starts the viewer or the copier; a failure to start is shown in a warning box. True when
+    // it started.
+    bool startCommand(
+        const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd = nullptr);
     // The copier has ended: a failure is shown in a warning box, wherever the wizard is.
-    void copierEnded(const ProgramEnd &end);
+    void copierEnded(const CommandEnd &end);
     void endProgram();
     void endIfNoPageOpen();
 

@@ -226,9 +226,9 @@ StartFailure failureOf(int error, const QByteArray &program)
     }
 }
 
-ProgramEnd endOfStatus(int waitStatus)
+CommandEnd endOfStatus(int waitStatus)
 {
-    ProgramEnd end;
+    CommandEnd end;
     if (WIFSIGNALED(waitStatus))
         end.signal = WTERMSIG(waitStatus);
     else
@@ -238,7 +238,7 @@ ProgramEnd endOfStatus(int waitStatus)
 
 // The program's end as the intermediate process reported it; where it could not (it was ended
 // first, most likely with its program), its own end stands for the program's.
-ProgramEnd programEndOf(const QByteArray &received, int intermediateStatus)
+CommandEnd commandEndOf(const QByteArray &received, int intermediateStatus)
 {
     constexpr qsizetype header = offsetof(EndReport, line);
     if (received.size() < header)
@@ -247,14 +247,14 @@ ProgramEnd programEndOf(const QByteArray &received, int intermediateStatus)
     std::memcpy(&report, received.constData(), static_cast<std::size_t>(header));
     const qsizetype lineLength
         = std::clamp<qsizetype>(report.lineLength, 0, received.size() - header);
-    ProgramEnd end = endOfStatus(report.waitStatus);
+    CommandEnd end = endOfStatus(report.waitStatus);
     end.lastErrorLine
         = lastMeaningfulLine(QString::fromLocal8Bit(received.constData() + header, lineLength));
     return end;
 }
 
 // Reads the intermediate process's report from the event loop, reaps it, and tells onEnd.
-void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEnd &)> onEnd)
+void watchEnd(pid_t intermediate, int report, CommandEndHandler onEnd)
 {
     ::fcntl(report, F_SETFL, ::fcntl(report, F_GETFL) | O_NONBLOCK);
     auto *notifier
@@ -282,7 +282,7 @@ void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEn
             int status = 0;
             while (::waitpid(intermediate, &status, 0) < 0 && errno == EINTR) { }
             notifier->deleteLater();
-            onEnd(programEndOf(*received, status));
+            onEnd(commandEndOf(*received, status));
         });
 }
 
@@ -292,8 +292,7 @@ void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEn
 // our child and never left a zombie. Unwatched, the intermediate ends at once; watched, it
 // waits for the program and reports its end through a pipe the event loop reads. Program and
 // arguments reach exec as the file system's bytes: QProcess would take them as text.
-std::optional<StartFailure> startDetached(
-    const NativeCommand &command, std::function<void(const ProgramEnd &)> onEnd)
+std::optional<StartFailure> startDetached(const NativeCommand &command, CommandEndHandler onEnd)
 {
     QByteArray program = command.program;
     QList<QByteArray> arguments = command.arguments;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/commandplan.h"
-#include "commands/programfailures.h"
+#include "commands/commandfailures.h"
 
 #include <functional>
 #include <optional>
@@ -18,5 +18,5 @@
 // however it ends, onEnd runs from the event loop with its status and the last line of its
 // error output. Watching needs a QCoreApplication; nothing is ever waited for on this thread.
 std::optional<StartFailure> startDetached(
-    const NativeCommand &command, std::function<void(const ProgramEnd &)> onEnd = nullptr);
+    const NativeCommand &command, CommandEndHandler onEnd = nullptr);
 #endif

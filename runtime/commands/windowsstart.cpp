@@ -110,7 +110,7 @@ HANDLE openNullDevice(DWORD access)
 } // namespace
 
 std::optional<StartFailure> startOnWindows(
-    const QString &commandLine, bool hidden, std::function<void(const ProgramEnd &)> onEnd)
+    const QString &commandLine, bool hidden, CommandEndHandler onEnd)
 {
     const QStringList words = splitWindowsCommandLine(commandLine);
     if (words.isEmpty() || words.first().isEmpty())
@@ -177,7 +177,7 @@ std::optional<StartFailure> startOnWindows(
         [notifier, watched, onEnd = std::move(onEnd)] {
             notifier->setEnabled(false);
             notifier->deleteLater();
-            ProgramEnd end;
+            CommandEnd end;
             end.exitStatus = static_cast<int>(watched->exitCode);
             end.lastErrorLine = lastMeaningfulLine(QString::fromLocal8Bit(watched->output));
             onEnd(end);

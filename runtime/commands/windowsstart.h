@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "commands/programfailures.h"
+#include "commands/commandfailures.h"
 
 #include <QString>
 
@@ -19,5 +19,5 @@
 // maximised and in front (the viewer). With onEnd, the program is watched: its error output is
 // read on a thread of its own, and when it ends onEnd runs from the event loop with its exit
 // code and the last line of that output. Nothing waits on the calling thread.
-std::optional<StartFailure> startOnWindows(const QString &commandLine, bool hidden,
-    std::function<void(const ProgramEnd &)> onEnd = nullptr);
+std::optional<StartFailure> startOnWindows(
+    const QString &commandLine, bool hidden, CommandEndHandler onEnd = nullptr);

@@ -13,8 +13,8 @@
 #ifdef Q_OS_WIN
 // The command line runs exactly as written, found by the system as it would find it, and the
 // window mode becomes the shown state of the program's first window.
-StartResult QtServices::StartProgram(
-    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+StartResult QtServices::StartCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
 {
     return startOnWindows(commandLine, windowMode == WindowMode::Hidden, std::move(onEnd));
 }
@@ -22,8 +22,8 @@ StartResult QtServices::StartProgram(
 // Linux and the like have no drive letters, notepad.exe or DOS programs: the command line is
 // carried out through the Wine prefix and the desktop's own viewer. There is no shown state to
 // pass: the programs choose their own window, and a hidden one (the copier) opens none.
-StartResult QtServices::StartProgram(
-    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+StartResult QtServices::StartCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
 {
     Q_UNUSED(windowMode);
     const CommandLinePlan plan = nativeCommandFor(commandLine, CommandLineEnvironment::current());

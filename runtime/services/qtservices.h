@@ -15,8 +15,8 @@ public:
         const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    StartResult StartProgram(const QString &commandLine, WindowMode windowMode,
-        ProgramEndHandler onEnd = nullptr) override; // qtprocesses.cpp
+    StartResult StartCommand(const QString &commandLine, WindowMode windowMode,
+        CommandEndHandler onEnd = nullptr) override; // qtprocesses.cpp
     void EndProgram() override;
     void SoundBeep() override; // qtsound.cpp
     void WaitForBeeps() override; // qtsound.cpp

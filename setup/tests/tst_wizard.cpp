@@ -68,8 +68,8 @@ void runEvent(const QString &event, Wizard &wizard, RecordingServices &services)
         const int status = event.section(u' ', 1, 1).toInt();
         const QString line = event.section(u' ', 2);
         const bool killed = action == QLatin1String("copier-killed");
-        QVERIFY2(services.endStartedProgram(
-                     ProgramEnd { killed ? 0 : status, killed ? status : 0, line }),
+        QVERIFY2(services.endStartedCommand(
+                     CommandEnd { killed ? 0 : status, killed ? status : 0, line }),
             qPrintable(event));
         return;
     }

@@ -62,10 +62,10 @@ void TestWindowsStart::watchedProgramTellsItsEnd()
 
     const QString helper = QDir::toNativeSeparators(
         QCoreApplication::applicationDirPath() + QStringLiteral("/windowsstart_helper.exe"));
-    std::optional<ProgramEnd> end;
+    std::optional<CommandEnd> end;
     const std::optional<StartFailure> failure
         = startOnWindows(u'"' + helper + QStringLiteral("\" ") + mode, true,
-            [&end](const ProgramEnd &ended) { end = ended; });
+            [&end](const CommandEnd &ended) { end = ended; });
     QVERIFY(!failure);
     QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 30000);
     QCOMPARE(end->exitStatus, status);
@@ -100,7 +100,7 @@ void TestWindowsStart::missingFilesAreNamed()
     QFETCH(StartFailure, failure);
     bool ended = false;
     const std::optional<StartFailure> result
-        = startOnWindows(commandLine, true, [&ended](const ProgramEnd &) { ended = true; });
+        = startOnWindows(commandLine, true, [&ended](const CommandEnd &) { ended = true; });
     QVERIFY(result.has_value());
     QCOMPARE(*result, failure);
     QVERIFY(!ended);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "programfailures.h"
+#include "commandfailures.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -102,7 +102,7 @@ QString cannotStartMessage(const QString &commandLine, const StartFailure &failu
         .arg(commandLine, reasonText(failure));
 }
 
-QString programFailedMessage(const QString &commandLine, const ProgramEnd &end)
+QString commandFailedMessage(const QString &commandLine, const CommandEnd &end)
 {
     QString message = end.signal != 0
         ? QStringLiteral("El programa terminó por la señal %1:\n\n%2")
