@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "texts/datetimevalue.h"
+#include "time/datetimevalue.h"
 #include "services/services.h"
 
 #include <QString>

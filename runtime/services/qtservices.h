@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "services/localclock.h"
+#include "time/localclock.h"
 #include "services/services.h"
 
 // The desktop's own services: Qt's message and input boxes, processes, the clock and the bell.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
 #include "environmentguard.h"
-#include "services/localclock.h"
+#include "time/localclock.h"
 #include "texts/timetexts.h"
 
 #include <QDateTime>
