@@ -3,34 +3,14 @@
 
 #include "commandfailures.h"
 
+#include "commands/commandstart.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
 #include <cstring>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-
 namespace {
-
-// The system's own words for an error code, in the user's language.
-QString systemErrorText(int code)
-{
-#ifdef Q_OS_WIN
-    wchar_t *text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
-    ::LocalFree(text);
-    if (!message.isEmpty())
-        return message;
-    return QStringLiteral("código de error %1").arg(code);
-#else
-    return QString::fromLocal8Bit(std::strerror(code));
-#endif
-}
 
 // The reason as the line that follows "No se pudo iniciar el programa".
 QString reasonText(const StartFailure &failure)

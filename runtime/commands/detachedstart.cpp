@@ -3,7 +3,7 @@
 
 #include "detachedstart.h"
 
-#ifdef Q_OS_UNIX
+#include "commands/commandstart.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -368,4 +368,19 @@ std::optional<StartFailure> startDetached(const NativeCommand &command, CommandE
     return failureOf(got == sizeof error ? error : EIO, command.program);
 }
 
-#endif
+// Linux has no drive letters, notepad.exe or DOS programs: the command line is carried out
+// through the Wine prefix and the desktop's own viewer. There is no shown state to pass: the
+// programs choose their own window, and a hidden one (the copier) opens none.
+std::optional<StartFailure> startCommandLine(
+    const QString &commandLine, bool /*hidden*/, CommandEndHandler onEnd)
+{
+    const CommandLinePlan plan = nativeCommandFor(commandLine, CommandLineEnvironment::current());
+    if (const auto *command = std::get_if<NativeCommand>(&plan))
+        return startDetached(*command, std::move(onEnd));
+    return std::get<StartFailure>(plan);
+}
+
+QString systemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-#ifdef Q_OS_UNIX
 // Starts the command and returns at once, without waiting for it and without leaving it our
 // child: std::nullopt once it runs, or why it could not be started (the system refused it).
 // Program and arguments reach it as the file system's bytes.
@@ -19,4 +18,3 @@
 // error output. Watching needs a QCoreApplication; nothing is ever waited for on this thread.
 std::optional<StartFailure> startDetached(
     const NativeCommand &command, CommandEndHandler onEnd = nullptr);
-#endif

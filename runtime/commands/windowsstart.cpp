@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "windowsstart.h"
+// Starting a command line on Windows, exactly as written: the system finds the program as it
+// would for any other caller, and the files the command line names must be there first
+// (firstMissingFile). A watched program's error output is read on a thread of its own, and its
+// end reaches the event loop through an event the thread sets.
+#include "commands/commandstart.h"
 
 #include "commands/commandplan.h"
 #include "commands/windowscommandline.h"
@@ -109,7 +113,7 @@ HANDLE openNullDevice(DWORD access)
 
 } // namespace
 
-std::optional<StartFailure> startOnWindows(
+std::optional<StartFailure> startCommandLine(
     const QString &commandLine, bool hidden, CommandEndHandler onEnd)
 {
     const QStringList words = splitWindowsCommandLine(commandLine);
@@ -184,4 +188,17 @@ std::optional<StartFailure> startOnWindows(
         });
     std::thread(watch, watched).detach();
     return std::nullopt;
+}
+
+QString systemErrorText(int code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+    ::LocalFree(text);
+    if (!message.isEmpty())
+        return message;
+    return QStringLiteral("código de error %1").arg(code);
 }

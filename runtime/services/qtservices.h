@@ -16,10 +16,10 @@ public:
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
     StartResult StartCommand(const QString &commandLine, WindowMode windowMode,
-        CommandEndHandler onEnd = nullptr) override; // qtprocesses.cpp
+        CommandEndHandler onEnd = nullptr) override;
     void EndProgram() override;
-    void SoundBeep() override; // qtsound.cpp
-    void WaitForBeeps() override; // qtsound.cpp
+    void SoundBeep() override;
+    void WaitForBeeps() override;
     DateTimeValue CurrentTime() override { return m_clock.now(); }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "commands/windowsstart.h"
+#include "commands/commandstart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +64,7 @@ void TestWindowsStart::watchedProgramTellsItsEnd()
         QCoreApplication::applicationDirPath() + QStringLiteral("/windowsstart_helper.exe"));
     std::optional<CommandEnd> end;
     const std::optional<StartFailure> failure
-        = startOnWindows(u'"' + helper + QStringLiteral("\" ") + mode, true,
+        = startCommandLine(u'"' + helper + QStringLiteral("\" ") + mode, true,
             [&end](const CommandEnd &ended) { end = ended; });
     QVERIFY(!failure);
     QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 30000);
@@ -100,7 +100,7 @@ void TestWindowsStart::missingFilesAreNamed()
     QFETCH(StartFailure, failure);
     bool ended = false;
     const std::optional<StartFailure> result
-        = startOnWindows(commandLine, true, [&ended](const CommandEnd &) { ended = true; });
+        = startCommandLine(commandLine, true, [&ended](const CommandEnd &) { ended = true; });
     QVERIFY(result.has_value());
     QCOMPARE(*result, failure);
     QVERIFY(!ended);
