@@ -6,7 +6,6 @@
 #include "commands/commandstart.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstring>
 
@@ -59,22 +58,6 @@ QString signalName(int signal)
 }
 
 } // namespace
-
-QString lastMeaningfulLine(const QString &output)
-{
-    constexpr qsizetype longest = 200;
-    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
-    const QStringList lines = output.split(lineEnd);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString text = line->trimmed();
-        if (text.isEmpty())
-            continue;
-        if (text.size() <= longest)
-            return text;
-        return text.left(longest - 1) + u'…';
-    }
-    return QString();
-}
 
 QString cannotStartMessage(const QString &commandLine, const StartFailure &failure)
 {

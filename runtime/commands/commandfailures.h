@@ -79,11 +79,6 @@ struct CommandEnd
 // not.
 using CommandEndHandler = std::function<void(const CommandEnd &)>;
 
-// The line of a program's output worth showing: the last one with text in it, split at both
-// line ends (progress lines end in a bare carriage return), without surrounding white space,
-// and cut with "…" when it is too long for a message box.
-QString lastMeaningfulLine(const QString &output);
-
 // The warning for a command line that could not be started, saying why.
 QString cannotStartMessage(const QString &commandLine, const StartFailure &failure);
 

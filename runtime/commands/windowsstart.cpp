@@ -8,6 +8,7 @@
 #include "commands/commandstart.h"
 
 #include "commands/commandplan.h"
+#include "commands/lasterrorline.h"
 #include "commands/windowscommandline.h"
 
 #include <QCoreApplication>
@@ -55,13 +56,10 @@ struct Watch
 {
     Handle process;
     Handle errorOutput; // our end of the pipe the program writes its error output into
-    Handle finished; // set by the watching thread once exitCode and output are final
+    Handle finished; // set by the watching thread once exitCode and lastLine are final
     DWORD exitCode = 0;
-    QByteArray output; // the end of the error output, enough for its last lines
+    LastErrorLine lastLine;
 };
-
-// Enough of the error output's end to hold its last line, progress lines and all.
-constexpr qsizetype keptOutput = 16 * 1024;
 
 void readAvailable(Watch &watch)
 {
@@ -74,9 +72,7 @@ void readAvailable(Watch &watch)
                 &got, nullptr)
             || got == 0)
             return;
-        watch.output.append(buffer, static_cast<qsizetype>(got));
-        if (watch.output.size() > keptOutput)
-            watch.output.remove(0, watch.output.size() - keptOutput);
+        watch.lastLine.take(buffer, got);
     }
 }
 
@@ -92,6 +88,7 @@ void watch(std::shared_ptr<Watch> watch)
             break;
     }
     readAvailable(*watch);
+    watch->lastLine.finish();
     if (!::GetExitCodeProcess(watch->process.get(), &watch->exitCode))
         watch->exitCode = static_cast<DWORD>(-1);
     ::SetEvent(watch->finished.get());
@@ -183,7 +180,7 @@ std::optional<StartFailure> startCommandLine(
             notifier->deleteLater();
             CommandEnd end;
             end.exitStatus = static_cast<int>(watched->exitCode);
-            end.lastErrorLine = lastMeaningfulLine(QString::fromLocal8Bit(watched->output));
+            end.lastErrorLine = watched->lastLine.text();
             onEnd(end);
         });
     std::thread(watch, watched).detach();

@@ -203,6 +203,10 @@ void TestDetachedStart::watchedEndIsTold_data()
     QTest::newRow("long-line-cut-with-an-ellipsis")
         << QByteArray("printf '%0600d' 0 >&2\nexit 5\n") << 5 << 0 << QString(199, u'0') + u'…'
         << QByteArray(600, '0');
+    const QByteArray euros = QByteArray("€").repeated(300); // three bytes each
+    QTest::newRow("long-line-of-wide-characters-cut-with-an-ellipsis")
+        << QByteArray("printf '" + euros + "' >&2\nexit 5\n") << 5 << 0 << QString(199, u'€') + u'…'
+        << euros;
     QTest::newRow("ended-by-a-signal") << QByteArray("echo adiós >&2\nkill -KILL $$\n") << 0
                                        << SIGKILL << "adiós" << QByteArray("adiós\n");
 }
