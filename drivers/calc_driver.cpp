@@ -5,7 +5,7 @@
 // message boxes it showed or its beep (a refused key) and then the readout text.
 #include "calculatorengine.h"
 #include "calculatorkeys.h"
-#include "services/driverarguments.h"
+#include "driverarguments.h"
 #include "services/recordingservices.h"
 
 #include <QTextStream>
