@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <filesystem>
@@ -99,14 +100,16 @@ private:
     }
     CommandLineEnvironment fixtureEnvironment(const QString &searchPath) const;
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 #endif
 };
 
 #ifdef Q_OS_UNIX
 void TestCommandLine::initTestCase()
 {
-    QVERIFY(m_root.isValid());
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
     const QByteArray c = fixturePath(QStringLiteral("%C"));
     const QByteArray dosImage = QByteArray("MZ") + QByteArray(62, '\0');
     QVERIFY(writeFile(c + "/install/EULA.TXT", "Licencia\n", false));
@@ -148,12 +151,12 @@ void TestCommandLine::cleanupTestCase()
 QString TestCommandLine::fixture(const QString &text) const
 {
     QString result = text;
-    result.replace(QLatin1String("%C"), m_root.filePath(QStringLiteral("prefix/dosdevices/c:")));
-    result.replace(QLatin1String("%W"), m_root.filePath(QStringLiteral("wine")));
-    result.replace(QLatin1String("%O"), m_root.filePath(QStringLiteral("open")));
-    result.replace(QLatin1String("%V"), m_root.filePath(QStringLiteral("viewer")));
-    result.replace(QLatin1String("%E"), m_root.filePath(QStringLiteral("empty")));
-    result.replace(QLatin1String("%R"), m_root.path());
+    result.replace(QLatin1String("%C"), m_root->filePath(QStringLiteral("prefix/dosdevices/c:")));
+    result.replace(QLatin1String("%W"), m_root->filePath(QStringLiteral("wine")));
+    result.replace(QLatin1String("%O"), m_root->filePath(QStringLiteral("open")));
+    result.replace(QLatin1String("%V"), m_root->filePath(QStringLiteral("viewer")));
+    result.replace(QLatin1String("%E"), m_root->filePath(QStringLiteral("empty")));
+    result.replace(QLatin1String("%R"), m_root->path());
     return result;
 }
 

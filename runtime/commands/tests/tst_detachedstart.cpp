@@ -78,16 +78,18 @@ private slots:
     void endedWatchIsToldToo();
 
 private:
-    QByteArray path(const char *name) const { return QFile::encodeName(m_root.filePath(name)); }
+    QByteArray path(const char *name) const { return QFile::encodeName(m_root->filePath(name)); }
     // Starts a shell script watched, and waits for its end to be told.
     std::optional<CommandEnd> runWatched(const QByteArray &script, const char *name);
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 };
 
 void TestDetachedStart::initTestCase()
 {
-    QVERIFY(m_root.isValid());
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
 }
 
 std::optional<CommandEnd> TestDetachedStart::runWatched(const QByteArray &script, const char *name)

@@ -30,16 +30,18 @@ private slots:
 private:
     QString inRoot(const QString &name) const
     {
-        return QDir::toNativeSeparators(m_root.filePath(name));
+        return QDir::toNativeSeparators(m_root->filePath(name));
     }
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 };
 
 void TestWindowsStart::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    QVERIFY(QDir(m_root.path()).mkdir(QStringLiteral("Carpeta.TXT")));
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("Carpeta.TXT")));
 }
 
 void TestWindowsStart::watchedProgramTellsItsEnd_data()
