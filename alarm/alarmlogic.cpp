@@ -5,21 +5,21 @@
 
 #include "texts/timetexts.h"
 
-AlarmSlot AlarmSlot::fromText(const QString &text)
+AlarmSetting AlarmSetting::fromText(const QString &text)
 {
-    AlarmSlot slot;
-    slot.m_text = text;
-    return slot;
+    AlarmSetting setting;
+    setting.m_text = text;
+    return setting;
 }
 
-AlarmSlot AlarmSlot::fromTime(DateTimeValue time)
+AlarmSetting AlarmSetting::fromTime(DateTimeValue time)
 {
-    AlarmSlot slot;
-    slot.m_time = time;
-    return slot;
+    AlarmSetting setting;
+    setting.m_time = time;
+    return setting;
 }
 
-QString AlarmSlot::text() const
+QString AlarmSetting::text() const
 {
     return m_time ? TimeToText(*m_time) : m_text;
 }
@@ -32,7 +32,7 @@ AlarmLogic::AlarmLogic(Services &services, AlarmDisplay &display)
 
 void AlarmLogic::Load()
 {
-    m_alarmTime = AlarmSlot::fromText(QString());
+    m_alarmTime = AlarmSetting::fromText(QString());
 }
 
 void AlarmLogic::AlarmPrompt()
@@ -42,11 +42,11 @@ void AlarmLogic::AlarmPrompt()
     const QString entry
         = m_services.AskText(QStringLiteral("Por favor, escriba la hora de alarma."),
             QStringLiteral("Alarma de Horiva"), m_alarmTime.text());
-    m_alarmTime = AlarmSlot::fromText(entry);
+    m_alarmTime = AlarmSetting::fromText(entry);
     if (entry.isEmpty())
         return;
     if (const std::optional<DateTimeValue> time = TextToTime(entry))
-        m_alarmTime = AlarmSlot::fromTime(*time);
+        m_alarmTime = AlarmSetting::fromTime(*time);
     else
         m_services.ShowMessage(QStringLiteral("La hora no es válida."), MessageStyle::Ok);
 }

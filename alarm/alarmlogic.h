@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "texts/datetimevalue.h"
+#include "time/datetimevalue.h"
 #include "services/services.h"
 
 #include <QString>
@@ -32,13 +32,13 @@ public:
     virtual void queueStep(std::function<void()> step) = 0;
 };
 
-// The alarm slot: the empty text, an entry that did not read as a time, or an accepted time.
-class AlarmSlot
+// The alarm as set: the empty text (off), an entry that did not read as a time, or a time.
+class AlarmSetting
 {
 public:
-    AlarmSlot() = default;
-    static AlarmSlot fromText(const QString &text);
-    static AlarmSlot fromTime(DateTimeValue time);
+    AlarmSetting() = default;
+    static AlarmSetting fromText(const QString &text);
+    static AlarmSetting fromTime(DateTimeValue time);
 
     bool holdsTime() const { return m_time.has_value(); }
     DateTimeValue time() const { return m_time.value_or(DateTimeValue()); }
@@ -80,7 +80,7 @@ public:
     void Tick();
     void ShowTimeInCaption();
 
-    const AlarmSlot &AlarmTime() const { return m_alarmTime; }
+    const AlarmSetting &AlarmTime() const { return m_alarmTime; }
     bool AlarmSounded() const { return m_alarmSounded; }
 
 private:
@@ -93,7 +93,7 @@ private:
 
     Services &m_services;
     AlarmDisplay &m_display;
-    AlarmSlot m_alarmTime;
+    AlarmSetting m_alarmTime;
     bool m_alarmSounded = false;
     // True from the tick that finds the alarm due until its message box is closed; the ticks
     // that come meanwhile leave the alarm alone.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "alarmform.h"
+#include "alarmwindow.h"
 #include "menubarstyle.h"
 #include "startup/programstart.h"
 
@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     horiva.startEnvironment = { { "QT_XCB_NO_MITSHM", "1" } };
     return runProgram(argc, argv, horiva, [](Services &services) {
         QApplication::setStyle(new MenuBarStyle);
-        auto form = std::make_unique<AlarmForm>(services);
-        form->show();
-        return form;
+        auto window = std::make_unique<AlarmWindow>(services);
+        window->show();
+        return window;
     });
 }

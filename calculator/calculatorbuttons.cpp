@@ -78,11 +78,11 @@ const std::array<CalculatorButton, calculatorButtonCount> buttons = { {
     // A Spanish layout has ^ only as a dead key, which arrives on its own outside text fields.
     { "Operator(7)", u"x^y", column5, row3, captionPoints, operation, "x^y",
         { Qt::Key_AsciiCircum, Qt::Key_Dead_Circumflex }, u"Potencia (tecla ^)" },
-    { "Inverso", u"1/x", column5, row2, captionPoints, plain<&CalculatorEngine::Inverso>, "1/x",
+    { "Inverso", u"1/x", column5, row2, captionPoints, plain<&CalculatorEngine::Reciprocal>, "1/x",
         { Qt::Key_R }, u"Inverso (tecla R)" },
-    { "Cuadrado", u"x^2", column5, row0, captionPoints, plain<&CalculatorEngine::Cuadrado>, "x^2",
+    { "Cuadrado", u"x^2", column5, row0, captionPoints, plain<&CalculatorEngine::Square>, "x^2",
         { Qt::Key_Q }, u"Cuadrado (tecla Q)" },
-    { "Cubo", u"x^3", column5, row1, captionPoints, plain<&CalculatorEngine::Cubo>, "x^3", {},
+    { "Cubo", u"x^3", column5, row1, captionPoints, plain<&CalculatorEngine::Cube>, "x^3", {},
         u"Cubo" },
 } };
 
@@ -91,19 +91,4 @@ const std::array<CalculatorButton, calculatorButtonCount> buttons = { {
 const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons()
 {
     return buttons;
-}
-
-std::optional<std::size_t> buttonIndexForKey(QStringView key)
-{
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        if (key == QLatin1String(buttons[index].key))
-            return index;
-    }
-    return std::nullopt;
-}
-
-const CalculatorButton *buttonForKey(QStringView key)
-{
-    const std::optional<std::size_t> index = buttonIndexForKey(key);
-    return index ? &buttons[*index] : nullptr;
 }

@@ -5,11 +5,9 @@
 
 #include <Qt>
 #include <QString>
-#include <QStringView>
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 class CalculatorEngine;
 
@@ -28,8 +26,8 @@ struct CalculatorButton
     int topTwips;
     qreal points; // the caption's size in "Times New Roman"
     Operation operation;
-    // The name pressKey() takes, which is also what screen readers say for the caption: the
-    // caption itself, or "pi" for the Greek letter.
+    // The key's name, as calc-driver reads it (keyNamed), which is also what screen readers say
+    // for the caption: the caption itself, or "pi" for the Greek letter.
     const char *key;
     std::array<Qt::Key, 3> keyboardKeys; // the keyboard's keys for it; unused places are 0
     const char16_t *description; // what it does and its keys, for screen readers
@@ -44,9 +42,3 @@ constexpr std::size_t calculatorButtonCount = 24;
 // The buttons in focus order: "0" to "9", "C", "CE", "+", "-", "*", "/", "=", "%", ".", pi,
 // "x^y", "1/x", "x^2", "x^3".
 const std::array<CalculatorButton, calculatorButtonCount> &calculatorButtons();
-
-// Where the button of the key name stands in calculatorButtons(); nothing for a name of no button.
-std::optional<std::size_t> buttonIndexForKey(QStringView key);
-
-// The button pressKey() runs for the key name; null for a name of no button.
-const CalculatorButton *buttonForKey(QStringView key);

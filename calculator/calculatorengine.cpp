@@ -15,11 +15,6 @@ namespace {
 
 const QString title = QStringLiteral("Calculadora");
 
-QString decimalSeparator()
-{
-    return FormatZero(QStringLiteral("."));
-}
-
 QString zeroText()
 {
     return FormatZero(QStringLiteral("0."));
@@ -79,8 +74,8 @@ void CalculatorEngine::Load()
 void CalculatorEngine::Cancel()
 {
     m_readout = zeroText();
-    m_state.Operand1 = ValueSlot::fromNumber(0);
-    m_state.Operand2 = ValueSlot::fromNumber(0);
+    m_state.Operand1 = Operand::fromNumber(0);
+    m_state.Operand2 = Operand::fromNumber(0);
     Load();
     m_lastKeyEffect = KeyEffect::Result;
 }
@@ -116,7 +111,7 @@ void CalculatorEngine::Number(const QString &digit)
         return;
     m_lastKeyEffect = KeyEffect::Typed;
     const bool signPending = m_state.InputState == InputTag::Neg;
-    const QString separator = decimalSeparator();
+    const QString separator = DecimalSeparator();
     if (m_state.InputState != InputTag::Nums) {
         m_readout = separator;
         m_state.DecimalMode = false;
@@ -170,7 +165,7 @@ void CalculatorEngine::Operator(const QString &caption)
             m_state.InputState = InputTag::Neg;
         }
     } else if (m_state.OperandCount == 1) {
-        m_state.Operand1 = ValueSlot::fromText(m_readout);
+        m_state.Operand1 = Operand::fromText(m_readout);
         if (m_state.PendingOperator != u"=" && m_state.InputState != InputTag::Nums
             && caption == u"-") {
             m_readout = QStringLiteral("-");
@@ -178,14 +173,14 @@ void CalculatorEngine::Operator(const QString &caption)
         }
     } else if (m_state.OperandCount == 2) {
         // The readout is still the text shown when the key came: only counts 0 and 1 rewrite it.
-        m_state.Operand2 = ValueSlot::fromText(m_readout);
+        m_state.Operand2 = Operand::fromText(m_readout);
         const double x = m_state.Operand1.toNumber();
         const double y = m_state.Operand2.toNumber();
         if (m_state.PendingOperator == u"/" && y == 0) {
             showWarning(QStringLiteral("No se puede dividir entre cero"));
         } else if (const auto result = applyOperator(m_state.PendingOperator, x, y)) {
             if (checkFinite(*result))
-                m_state.Operand1 = ValueSlot::fromNumber(*result);
+                m_state.Operand1 = Operand::fromNumber(*result);
         }
         // After an error Operand1 is unchanged and shown as it stands (a captured "8," as "8,").
         m_readout = m_state.Operand1.toText();
@@ -217,26 +212,26 @@ void CalculatorEngine::Pi()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
-    // Fifteen significant digits, as the key has always shown, not the double nearest to pi.
+    // The key's own constant, fifteen significant digits: not the double nearest to pi.
     m_readout = NumberToText(3.14159265358979);
     m_state.InputState = InputTag::Nums;
 }
 
-void CalculatorEngine::Cuadrado()
+void CalculatorEngine::Square()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     showFunctionResult(power(TextToNumber(m_readout), 2.0));
 }
 
-void CalculatorEngine::Cubo()
+void CalculatorEngine::Cube()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
     showFunctionResult(power(TextToNumber(m_readout), 3.0));
 }
 
-void CalculatorEngine::Inverso()
+void CalculatorEngine::Reciprocal()
 {
     m_lastKeyEffect = KeyEffect::Result;
     m_typingNumber = false;
@@ -248,12 +243,12 @@ void CalculatorEngine::Inverso()
     showFunctionResult(1 / value);
 }
 
-void CalculatorEngine::Retroceso()
+void CalculatorEngine::Backspace()
 {
     m_lastKeyEffect = KeyEffect::Typed;
     if (!m_typingNumber || refusesEditingExponent())
         return;
-    const QString separator = decimalSeparator();
+    const QString separator = DecimalSeparator();
     if (m_state.DecimalMode) {
         // Off the separator, the next digit grows the integer part again.
         if (m_readout.endsWith(separator))
@@ -276,23 +271,23 @@ void CalculatorEngine::Retroceso()
     }
 }
 
-void CalculatorEngine::Pegar(double value)
+void CalculatorEngine::Paste(double value)
 {
     if (!std::isfinite(value))
         return;
     m_lastKeyEffect = KeyEffect::Result;
-    // Keys after it continue it as if it had been typed, Retroceso too.
+    // Keys after it continue it as if it had been typed, Backspace too.
     m_typingNumber = true;
     m_readout = NumberToText(value);
     m_state.InputState = InputTag::Nums;
     // The next digit goes on as if the number had been typed: after its separator when it has
     // one, else in front of the separator.
-    m_state.DecimalMode = m_readout.contains(decimalSeparator());
+    m_state.DecimalMode = m_readout.contains(DecimalSeparator());
 }
 
 QString CalculatorEngine::readoutForCopy() const
 {
-    const QString separator = decimalSeparator();
+    const QString separator = DecimalSeparator();
     return m_readout.endsWith(separator) ? m_readout.chopped(separator.size()) : m_readout;
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "valueslot.h"
+#include "operand.h"
 
 #include <QString>
 
@@ -15,12 +15,12 @@ class Services;
 //
 // Each key is one call taking the key's caption as it stands ("7", "+", "x^y" ...). Number texts
 // follow the default locale (QLocale()), read afresh on every key. Two operations have no button:
-// Retroceso (the Backspace key) and Pegar (a number pasted from the clipboard).
+// Backspace (the key) and Paste (a number from the clipboard).
 //
 // At the edges: a division by zero, 1/x of zero, and any step whose result is not a finite number
 // (an overflow, a power without a real result, 0 to a negative power) show a warning box titled
 // "Calculadora" and leave the shown value in place; the readout never shows infinity or NaN. A
-// digit, the decimal point or Retroceso that would edit a shown number with an exponent (the
+// digit, the decimal point or Backspace that would edit a shown number with an exponent (the
 // result of a function key, or a paste) is refused with a beep and changes nothing: it would
 // go into the exponent, and 1E+48 would become 1E+485.
 class CalculatorEngine
@@ -35,7 +35,7 @@ public:
     };
 
     // What the last key did, for screen readers: a key typed into the entry (a digit, the
-    // decimal point, Retroceso) the reader echoes itself; a result (any other key, a paste) is
+    // decimal point, Backspace) the reader echoes itself; a result (any other key, a paste) is
     // told; a refused key beeped and changed nothing.
     enum class KeyEffect {
         Typed,
@@ -45,8 +45,8 @@ public:
 
     struct State
     {
-        ValueSlot Operand1; // the first operand, then the running result
-        ValueSlot Operand2;
+        Operand Operand1; // the first operand, then the running result
+        Operand Operand2;
         bool DecimalMode = false; // digits go after the separator
         qint16 OperandCount = 0; // stops at its maximum rather than overflowing
         InputTag InputState = InputTag::None;
@@ -70,19 +70,19 @@ public:
     void Cancel();
     void CancelEntry();
     void Pi();
-    void Cuadrado();
-    void Cubo();
-    void Inverso();
+    void Square();
+    void Cube();
+    void Reciprocal();
 
-    // Backspace: edits the number being typed, and does nothing unless one is. A number is being
+    // Edits the number being typed, and does nothing unless one is. A number is being
     // typed from a digit or decimal point key until any other key, and a pasted one is as if
-    // typed; a Retroceso that leaves no digit clears the entry (CancelEntry) and ends the typing.
-    void Retroceso();
+    // typed; a Backspace that leaves no digit clears the entry (CancelEntry) and ends the typing.
+    void Backspace();
     // Shows a number from the clipboard as Pi shows its own: the readout is its text and the next
     // operator key takes it as an operand. The keys after it continue it as if it had been typed
     // (DecimalMode is whether the text holds the separator). A value that is not finite changes
     // nothing.
-    void Pegar(double value);
+    void Paste(double value);
 
     // The readout as a number to copy: without the separator a typed number ends with ("8," gives
     // "8").
@@ -100,6 +100,6 @@ private:
     Services &m_services;
     State m_state;
     QString m_readout;
-    bool m_typingNumber = false; // since the last digit, decimal point or paste, only Retroceso
+    bool m_typingNumber = false; // since the last digit, decimal point or paste, only Backspace
     KeyEffect m_lastKeyEffect = KeyEffect::Typed;
 };

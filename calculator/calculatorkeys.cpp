@@ -3,40 +3,42 @@
 
 #include "calculatorkeys.h"
 
-#include "calculatorbuttons.h"
 #include "calculatorengine.h"
 
-namespace {
-
-// Backspace is the one key without a button.
-const QString backspaceKey = QStringLiteral("bs");
-
-} // namespace
-
-bool pressKey(CalculatorEngine &engine, const QString &key)
+void pressKey(CalculatorEngine &engine, CalculatorKey key)
 {
     if (key == backspaceKey) {
-        engine.Retroceso();
-        return true;
+        engine.Backspace();
+        return;
     }
-    const CalculatorButton *button = buttonForKey(key);
-    if (!button)
-        return false;
-    button->operation(engine, button->captionText());
-    return true;
+    const CalculatorButton &button = calculatorButtons()[key];
+    button.operation(engine, button.captionText());
 }
 
-QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers)
+std::optional<CalculatorKey> keyNamed(QStringView name)
+{
+    if (name == u"bs")
+        return backspaceKey;
+    const auto &buttons = calculatorButtons();
+    for (CalculatorKey key = 0; key < buttons.size(); ++key) {
+        if (name == QLatin1String(buttons[key].key))
+            return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<CalculatorKey> keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return QString();
+        return std::nullopt;
     if (qtKey == Qt::Key_Backspace)
         return backspaceKey;
-    for (const CalculatorButton &button : calculatorButtons()) {
-        for (const Qt::Key key : button.keyboardKeys) {
-            if (key != 0 && key == qtKey)
-                return button.keyName();
+    const auto &buttons = calculatorButtons();
+    for (CalculatorKey key = 0; key < buttons.size(); ++key) {
+        for (const Qt::Key keyboardKey : buttons[key].keyboardKeys) {
+            if (keyboardKey != 0 && keyboardKey == qtKey)
+                return key;
         }
     }
-    return QString();
+    return std::nullopt;
 }

@@ -3,19 +3,31 @@
 
 #pragma once
 
+#include "calculatorbuttons.h"
+
 #include <Qt>
-#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <optional>
 
 class CalculatorEngine;
 
-// The calculator's keys by name, as calc-driver reads them: the captions "0" to "9", ".", "+",
-// "-", "*", "/", "=", "x^y", "%", "C", "CE", "x^2", "x^3", "1/x", the word "pi" for the pi key
-// and "bs" for Backspace (Retroceso, which has no button). The buttons' names and keys are those
-// of the pad's table (calculatorbuttons.h).
+// A key of the calculator: a button of the pad, by its index in calculatorButtons(), or
+// Backspace, the one key without a button, just after them. The buttons' names and keyboard
+// keys are those of the pad's table (calculatorbuttons.h); Backspace is named "bs".
+using CalculatorKey = std::size_t;
+constexpr CalculatorKey backspaceKey = calculatorButtonCount;
 
-// Runs the engine operation of the key named; false, with nothing done, for a name that is no key.
-bool pressKey(CalculatorEngine &engine, const QString &key);
+// Runs the engine operation of the key; a button's is given the caption of its row, since the
+// digit and operator captions are the engine's contract.
+void pressKey(CalculatorEngine &engine, CalculatorKey key);
 
-// The key a key of the keyboard stands for, by the names above; empty for none. Shift and the
-// keypad do not change a key; with Ctrl, Alt or Meta held no key is a calculator key.
-QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers);
+// The key by its name, as calc-driver reads it: the captions "0" to "9", ".", "+", "-", "*", "/",
+// "=", "x^y", "%", "C", "CE", "x^2", "x^3", "1/x", the word "pi" for the pi key and "bs" for
+// Backspace. Nothing for a name of no key.
+std::optional<CalculatorKey> keyNamed(QStringView name);
+
+// The key a key of the keyboard stands for; nothing for none. Shift and the keypad do not change
+// a key; with Ctrl, Alt or Meta held no key is a calculator key.
+std::optional<CalculatorKey> keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers);

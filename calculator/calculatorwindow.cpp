@@ -32,7 +32,7 @@ QFont pointFont(const QString &family, qreal points, bool bold = false)
 }
 
 constexpr int buttonTwips = 480;
-// As long as a click by the keyboard has always shown its button pressed.
+// As long as Qt shows a button pressed for a click made from the keyboard (animateClick).
 constexpr std::chrono::milliseconds keyPressShownFor(100);
 
 } // namespace
@@ -46,8 +46,6 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Calculadora"));
-    // PNG artwork only: a scalable icon would load the SVG module and the image plugins before
-    // the first paint. Menus and docks take the installed scalable icon instead.
     // The window's own face; every control sets its own, so none inherits it.
     setFont(pointFont(QStringLiteral("Times New Roman"), 9.75, true));
     // A fixed single border: the client area keeps its size, and the window opens where it was
@@ -83,7 +81,7 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
         button->setAccessibleDescription(row.descriptionText());
         button->setGeometry(twipsRect(row.leftTwips, row.topTwips, buttonTwips, buttonTwips));
         button->setFont(pointFont(QStringLiteral("Times New Roman"), row.points));
-        connect(button, &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
+        connect(button, &QPushButton::clicked, this, [this, index] { runKey(index); });
         // Keys reach the window through whichever button has the focus.
         button->installEventFilter(this);
 
@@ -103,9 +101,9 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     showReadout();
 }
 
-void CalculatorWindow::buttonClicked(std::size_t index)
+void CalculatorWindow::runKey(CalculatorKey key)
 {
-    calculatorButtons()[index].operation(m_engine, m_pad[index].button->text());
+    pressKey(m_engine, key);
     showReadout();
 }
 
@@ -166,22 +164,18 @@ bool CalculatorWindow::keyPressed(QKeyEvent *event)
         pasteNumber();
         return true;
     }
-    const QString key = keyForKeyboard(event->key(), event->modifiers());
-    if (key.isEmpty())
+    const std::optional<CalculatorKey> key = keyForKeyboard(event->key(), event->modifiers());
+    if (!key)
         return false;
     // A button held down with the mouse or Space takes Escape as the end of that press, unclicked.
     const auto *focused = qobject_cast<QPushButton *>(focusWidget());
     if (event->key() == Qt::Key_Escape && focused && isHeldDown(focused))
         return false;
 
-    if (const std::optional<std::size_t> index = buttonIndexForKey(key)) {
-        // The key's button is drawn pressed first, so that a box the key opens finds it pressed.
-        showKeyPress(m_pad[*index]);
-        buttonClicked(*index);
-    } else {
-        pressKey(m_engine, key); // Backspace, the one key without a button
-        showReadout();
-    }
+    // The key's button is drawn pressed first, so that a box the key opens finds it pressed.
+    if (*key != backspaceKey)
+        showKeyPress(m_pad[*key]);
+    runKey(*key);
     return true;
 }
 
@@ -241,6 +235,6 @@ void CalculatorWindow::pasteNumber()
         m_announcer->announceRefusal(QStringLiteral("No es un número"));
         return;
     }
-    m_engine.Pegar(*value);
+    m_engine.Paste(*value);
     showReadout();
 }

@@ -5,6 +5,7 @@
 
 #include "calculatorbuttons.h"
 #include "calculatorengine.h"
+#include "calculatorkeys.h"
 
 #include <QWidget>
 
@@ -28,10 +29,10 @@ class ValueLabel;
 // The keyboard: whichever button has the focus, a key of the calculator (keyForKeyboard) acts the
 // moment it is pressed, through the handler a click on its button runs, and the readout is drawn
 // before the next event is taken; its button shows the press for a moment, as a click's would,
-// without clicking again, and the focus stays where it is. Backspace, which has no button, runs
-// Retroceso. Ctrl+C or Ctrl+Insert copies the readout,
-// Ctrl+V or Shift+Insert pastes a number (a beep where the clipboard holds none). Clicks and keys
-// take effect in the order they come, however fast.
+// without clicking again, and the focus stays where it is. Backspace, which has no button, goes
+// the same way. Ctrl+C or Ctrl+Insert copies the readout, Ctrl+V or Shift+Insert pastes a number
+// (a beep where the clipboard holds none). Clicks and keys take effect in the order they come,
+// however fast.
 //
 // Screen readers are told each result (after an operator, "=", "%", a function key, pi, a paste,
 // C or CE) without the separator a typed number ends with ("12", not "12,"), and briefly told
@@ -61,8 +62,8 @@ private:
         QTimer *keyPressShown = nullptr;
     };
 
-    // A click on the button at index in calculatorButtons(), or its key.
-    void buttonClicked(std::size_t index);
+    // A click on a button, or a key of the keyboard: the engine runs it and the readout shows it.
+    void runKey(CalculatorKey key);
     // Shows the engine's readout, and tells screen readers what the key did.
     void showReadout();
     // True where the key was one of the calculator's or a clipboard key.

@@ -11,10 +11,11 @@
 #   bash scripts/test.sh quick    the everyday loop: an incremental build, the tests, and each
 #                                 test function by itself
 # Every step runs even when an earlier one failed, and says how long it took; the last lines list
-# the steps with their times and the total, and count them. The sanitizer build, its tests and
-# the fuzzing run in the background, at a lower priority, beside the steps that mostly wait for
-# windows; no step waits for another's timing, and each is sound on a busy machine. What the
-# tests write stays in the build folders.
+# the steps with their times and the total, and count them. The Windows build, and the sanitizer
+# build with its tests and the fuzzing, run in the background, at a lower priority, beside the
+# steps that mostly wait for windows; no step waits for another's timing, and each is sound on a
+# busy machine. What the tests write stays in the build folders: the last step checks that
+# nothing is left in the run's own temporary folder.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 mode=${1:-whole}
@@ -29,7 +30,9 @@ esac
 source scripts/lib/on-exit.sh
 source scripts/lib/runtime-folder.sh
 source scripts/lib/steps.sh
+source scripts/lib/temporary-folder.sh
 use_private_runtime_folder || exit 1
+use_private_temporary_folder || exit 1
 
 step "install what is missing" bash scripts/install-deps.sh || exit 1
 # The programs for Windows and their packages, in a background chain of their own: Qt for
@@ -81,6 +84,7 @@ step "tests" ctest --test-dir build --output-on-failure --parallel 2
 step "each test function alone" bash scripts/checks/functions-alone.sh build
 
 if [ "$mode" = quick ]; then
+    step "nothing left behind" nothing_left_in_temporary_folder
     steps_summary
     exit
 fi
@@ -109,4 +113,7 @@ if finish_step "windows build"; then
 else
     skip_step "windows under wine" "the Windows build failed"
 fi
+
+# What every test and check made in the temporary folder, it has removed.
+step "nothing left behind" nothing_left_in_temporary_folder
 steps_summary

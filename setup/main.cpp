@@ -28,8 +28,9 @@ int main(int argc, char *argv[])
         Program { QStringLiteral("Instalacion"), Wizard::Title,
             QStringLiteral("org.tarvelvorda.Instalacion"), QStringLiteral("setup") },
         [](Services &services) {
-            // The wizard closes one page before it opens the next; it ends the program itself
-            // when, once an event has been handled, no page is left.
+            // Going back from the copy page closes it before the licence question is asked, with
+            // no page open meanwhile; the wizard ends the program itself when, once an event has
+            // been handled, no page is left.
             QApplication::setQuitOnLastWindowClosed(false);
             auto run = std::make_unique<SetupRun>(services);
             run->wizard.start();

@@ -3,9 +3,9 @@
 
 #include "qtpagewindows.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "copypage.h"
+#include "licencepage.h"
+#include "welcomepage.h"
 
 #include <QCoreApplication>
 
@@ -36,14 +36,14 @@ void QtPageWindows::showPage(Page page, Wizard &wizard)
     closePage(page);
     QWidget *window = nullptr;
     switch (page) {
-    case Page::Form1:
-        window = new Form1(wizard);
+    case Page::Welcome:
+        window = new WelcomePage(wizard);
         break;
-    case Page::Form2:
-        window = new Form2(wizard);
+    case Page::Licence:
+        window = new LicencePage(wizard);
         break;
-    case Page::Form3:
-        window = new Form3(wizard);
+    case Page::Copy:
+        window = new CopyPage(wizard);
         break;
     }
     // Closing a page ends it: shown again, it is created anew.

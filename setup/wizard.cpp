@@ -8,14 +8,14 @@ const QString Wizard::ViewerCommandLine = QStringLiteral(R"(notepad.exe c:\insta
 const QString Wizard::CopierCommandLine = QStringLiteral(R"(c:\install\install.com)");
 const QString Wizard::AgreementQuestion = QStringLiteral("¿Esta de acuerdo con la licencia?");
 
-QString pageName(Page page)
+QString pageObjectName(Page page)
 {
     switch (page) {
-    case Page::Form1:
+    case Page::Welcome:
         return QStringLiteral("Form1");
-    case Page::Form2:
+    case Page::Licence:
         return QStringLiteral("Form2");
-    case Page::Form3:
+    case Page::Copy:
         return QStringLiteral("Form3");
     }
     return QString();
@@ -29,7 +29,7 @@ Wizard::Wizard(Services &services, PageWindows &windows)
 
 void Wizard::start()
 {
-    showPage(Page::Form1);
+    showPage(Page::Welcome);
 }
 
 void Wizard::backClicked(Page page)
@@ -37,18 +37,18 @@ void Wizard::backClicked(Page page)
     if (m_ended)
         return;
     switch (page) {
-    case Page::Form1:
+    case Page::Welcome:
         return; // the button is hidden
-    case Page::Form2:
+    case Page::Licence:
         // The next page is up before this one goes, here and below: a program whose active
         // window closes first may lose the foreground on Windows, and its next page then opens
         // behind, inactive, with the keyboard elsewhere.
-        showPage(Page::Form1);
-        closePage(Page::Form2);
+        showPage(Page::Welcome);
+        closePage(Page::Licence);
         break;
-    case Page::Form3:
-        closePage(Page::Form3);
-        if (!showPage(Page::Form2))
+    case Page::Copy:
+        closePage(Page::Copy);
+        if (!showPage(Page::Licence))
             return;
         break;
     }
@@ -60,25 +60,25 @@ void Wizard::nextClicked(Page page)
     if (m_ended)
         return;
     switch (page) {
-    case Page::Form1:
+    case Page::Welcome:
         // The welcome page stays behind the licence question until the agreement page is up.
-        if (!showPage(Page::Form2))
+        if (!showPage(Page::Licence))
             return;
-        closePage(Page::Form1);
+        closePage(Page::Welcome);
         break;
-    case Page::Form2:
-        showPage(Page::Form3);
-        closePage(Page::Form2);
+    case Page::Licence:
+        showPage(Page::Copy);
+        closePage(Page::Licence);
         break;
-    case Page::Form3:
+    case Page::Copy:
         // The copier works on its own; the page gives no sign of progress or completion, only
         // of its failure. One copier at a time: a second would write the same files.
         if (m_copierRunning) {
             m_services.SoundBeep();
             return;
         }
-        m_copierRunning = startProgram(CopierCommandLine, WindowMode::Hidden,
-            [this](const ProgramEnd &end) { copierEnded(end); });
+        m_copierRunning = startCommand(CopierCommandLine, WindowMode::Hidden,
+            [this](const CommandEnd &end) { copierEnded(end); });
         break;
     }
     endIfNoPageOpen();
@@ -100,7 +100,7 @@ void Wizard::pageClosed(Page page)
 
 bool Wizard::showPage(Page page)
 {
-    if (page == Page::Form2 && !agreementStep())
+    if (page == Page::Licence && !agreementStep())
         return false;
     m_open.append(page);
     m_windows.showPage(page, *this);
@@ -116,7 +116,7 @@ void Wizard::closePage(Page page)
 
 bool Wizard::agreementStep()
 {
-    startProgram(ViewerCommandLine, WindowMode::Maximized);
+    startCommand(ViewerCommandLine, WindowMode::Maximized);
     if (m_services.ShowMessage(AgreementQuestion, MessageStyle::YesNo, Title)
         == MessageAnswer::No) {
         endProgram();
@@ -125,26 +125,26 @@ bool Wizard::agreementStep()
     return true;
 }
 
-bool Wizard::startProgram(
-    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+bool Wizard::startCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
 {
     // The wizard goes on as if the program had started, so a failure is told here, or it
     // would read as success.
-    const StartResult failure = m_services.StartProgram(commandLine, windowMode, std::move(onEnd));
+    const StartResult failure = m_services.StartCommand(commandLine, windowMode, std::move(onEnd));
     if (failure)
         m_services.ShowMessage(
             cannotStartMessage(commandLine, *failure), MessageStyle::Warning, Title);
     return !failure;
 }
 
-void Wizard::copierEnded(const ProgramEnd &end)
+void Wizard::copierEnded(const CommandEnd &end)
 {
     m_copierRunning = false;
     // A copier that ends well, as one still copying, gives no sign; the page stays as it is.
     if (m_ended || !end.failed())
         return;
     m_services.ShowMessage(
-        programFailedMessage(CopierCommandLine, end), MessageStyle::Warning, Title);
+        commandFailedMessage(CopierCommandLine, end), MessageStyle::Warning, Title);
 }
 
 void Wizard::endProgram()

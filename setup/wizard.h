@@ -8,14 +8,16 @@
 #include <QList>
 #include <QString>
 
-// The three pages of the wizard, named as their windows.
+// The three pages of the wizard.
 enum class Page {
-    Form1, // welcome
-    Form2, // licence agreement
-    Form3, // copy
+    Welcome,
+    Licence, // the licence agreement
+    Copy, // starts the copier
 };
 
-QString pageName(Page page);
+// The page window's object name, which tests and accessibility tools find it by: "Form1" for the
+// welcome page, "Form2" for the licence and "Form3" for the copy page.
+QString pageObjectName(Page page);
 
 class Wizard;
 
@@ -39,8 +41,8 @@ public:
 // is open once an event has been handled; a step that closes its own page and then opens
 // another does not end it.
 //
-// A program that cannot start is shown in a warning box, and so is a copier that ends with a
-// failure, whenever the services tell it: the wizard must outlive the event loop that does.
+// A viewer or copier that cannot start is shown in a warning box, and so is a copier that ends with
+// a failure, whenever the services tell it: the wizard must outlive the event loop that does.
 class Wizard
 {
 public:
@@ -54,13 +56,13 @@ public:
     // Shows the welcome page.
     void start();
 
-    // Command1 "< Atrás": back to the page before. The welcome page's one is never shown.
+    // "< Atrás": back to the page before. The welcome page's one is never shown.
     void backClicked(Page page);
-    // Command2: "Siguiente >" on the first two pages, "Instalar" on the copy page. While the
+    // "Siguiente >" on the first two pages, "Instalar" on the copy page. While the
     // copier it started runs, "Instalar" only beeps; once that copier has ended, however it
     // ended, it starts one again.
     void nextClicked(Page page);
-    // Command3 "Salir", on every page.
+    // "Salir", on every page.
     void exitClicked();
     // A page went away with the window frame (or was closed by the wizard itself: then this
     // does nothing).
@@ -72,17 +74,18 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    // The page opens anew; Form2's opening runs the agreement step first. False when that
-    // step ended the program: the caller must return at once.
+    // The page opens anew; the licence page's opening runs the agreement step first. False when
+    // that step ended the program: the caller must return at once.
     bool showPage(Page page);
     void closePage(Page page);
     // Opens the licence text and asks for agreement; a No ends the program (false).
     bool agreementStep();
-    // Starts a program; a failure to start is shown in a warning box. True when it started.
-    bool startProgram(
-        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr);
+    // Starts the viewer or the copier; a failure to start is shown in a warning box. True when
+    // it started.
+    bool startCommand(
+        const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd = nullptr);
     // The copier has ended: a failure is shown in a warning box, wherever the wizard is.
-    void copierEnded(const ProgramEnd &end);
+    void copierEnded(const CommandEnd &end);
     void endProgram();
     void endIfNoPageOpen();
 

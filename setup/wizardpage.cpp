@@ -15,25 +15,30 @@ WizardPage::WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags)
     , m_page(page)
     , m_wizard(wizard)
 {
-    setObjectName(pageName(page));
+    setObjectName(pageObjectName(page));
     setWindowTitle(Wizard::Title);
     // The pages were laid out for this face and size; the texts are wrapped to fit them.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    const int lefts[] = { 1080, 2160, 3720 };
     auto *returnPresses = new ReturnPressesButton(this);
-    for (int index = 1; index <= 3; ++index) {
-        auto *command = new QPushButton(this);
-        command->setObjectName(QStringLiteral("Command%1").arg(index));
-        command->setGeometry(twipsRect(lefts[index - 1], 2760, 1095, 375));
-        command->installEventFilter(returnPresses);
-    }
-    button(3)->setText(QStringLiteral("Salir"));
+    m_backButton = addButton("Command1", 1080, returnPresses);
+    m_nextButton = addButton("Command2", 2160, returnPresses);
+    QPushButton *exitButton = addButton("Command3", 3720, returnPresses);
+    exitButton->setText(QStringLiteral("Salir"));
     // The page opens on its way forward: Space or Return on "< Atrás" would undo the step.
-    button(2)->setFocus();
-    connect(button(1), &QPushButton::clicked, this, [this] { m_wizard.backClicked(m_page); });
-    connect(button(2), &QPushButton::clicked, this, [this] { m_wizard.nextClicked(m_page); });
-    connect(button(3), &QPushButton::clicked, this, [this] { m_wizard.exitClicked(); });
+    m_nextButton->setFocus();
+    connect(m_backButton, &QPushButton::clicked, this, [this] { m_wizard.backClicked(m_page); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { m_wizard.nextClicked(m_page); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { m_wizard.exitClicked(); });
+}
+
+QPushButton *WizardPage::addButton(const char *objectName, int left, QObject *returnPresses)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setGeometry(twipsRect(left, 2760, 1095, 375));
+    button->installEventFilter(returnPresses);
+    return button;
 }
 
 QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width, int height)
@@ -46,7 +51,7 @@ QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width
     // Screen readers take a page's texts in the order of its children, where the buttons, made
     // first, would come before the texts. Texts and buttons do not overlap, so moving the texts
     // down the stacking order shows nothing.
-    label->stackUnder(button(1));
+    label->stackUnder(m_backButton);
     describeWith(label);
     return label;
 }
@@ -60,15 +65,9 @@ QLabel *WizardPage::addBody(const QString &text, int left, int top, int width, i
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twipsRect(left, top, width, height));
     // Before the buttons too, for screen readers (see addHeading).
-    label->stackUnder(button(1));
+    label->stackUnder(m_backButton);
     describeWith(label);
     return label;
-}
-
-QPushButton *WizardPage::button(int index) const
-{
-    return findChild<QPushButton *>(
-        QStringLiteral("Command%1").arg(index), Qt::FindDirectChildrenOnly);
 }
 
 void WizardPage::closeEvent(QCloseEvent *event)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "alarmform.h"
+#include "alarmwindow.h"
 #include "fontchoice.h"
 #include "fontdialog.h"
 #include "fontlists.h"
@@ -135,10 +135,10 @@ void TestFontDialog::acceptingUnchangedChangesNothing()
     QFETCH(FontChoice, clock);
     LocaleGuard spanish(LocaleGuard::spanish());
     RecordingServices services;
-    AlarmForm form(services);
+    AlarmWindow window(services);
     if (dark)
-        form.setPalette(darkPalette());
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+        window.setPalette(darkPalette());
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
     QVERIFY(label);
     if (!clock.name.isEmpty()) {
         QFont chosen(clock.name);
@@ -154,13 +154,13 @@ void TestFontDialog::acceptingUnchangedChangesNothing()
     const QFont fontBefore = label->font();
 
     bool accepted = false;
-    QTimer::singleShot(0, &form, [&accepted] {
+    QTimer::singleShot(0, &window, [&accepted] {
         if (auto *dialog = qobject_cast<FontDialog *>(QApplication::activeModalWidget())) {
             dialog->accept();
             accepted = true;
         }
     });
-    form.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
     QVERIFY(accepted);
 
     COMPARE_CHOICE(fontChoiceOf(label), before);

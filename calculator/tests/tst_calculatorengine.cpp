@@ -22,6 +22,15 @@ const QString divideByZero
 const QString overflow = QStringLiteral("message: Desbordamiento | 48 | Calculadora");
 const QString undefinedResult = QStringLiteral("message: Resultado no definido | 48 | Calculadora");
 
+// Runs the key named as calc-driver names it ("8", "x^2", "bs"); false for a name of no key.
+bool pressKeyNamed(CalculatorEngine &engine, const QString &name)
+{
+    const std::optional<CalculatorKey> key = keyNamed(name);
+    if (key)
+        pressKey(engine, *key);
+    return key.has_value();
+}
+
 } // namespace
 
 class TestCalculatorEngine : public QObject
@@ -277,7 +286,7 @@ void TestCalculatorEngine::keys()
     QCOMPARE(keyList.size(), readouts.size());
     QStringList shown;
     for (const QString &key : keyList) {
-        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        QVERIFY2(pressKeyNamed(engine, key), qPrintable(key));
         shown << engine.readout();
     }
     QCOMPARE(shown, readouts);
@@ -311,12 +320,12 @@ void TestCalculatorEngine::errorsLeaveStateAlone()
     CalculatorEngine engine(services);
     engine.Load();
     for (const QString &key : keys.split(u' '))
-        pressKey(engine, key);
+        pressKeyNamed(engine, key);
     QVERIFY(services.takeCalls().isEmpty());
     const QString readout = engine.readout();
     const CalculatorEngine::State before = engine.state();
 
-    pressKey(engine, failingKey);
+    pressKeyNamed(engine, failingKey);
     QCOMPARE(services.calls().size(), 1);
     QCOMPARE(engine.readout(), readout);
     const CalculatorEngine::State &after = engine.state();
@@ -348,14 +357,14 @@ void TestCalculatorEngine::operandsSurviveLoadButNotCancel()
     CalculatorEngine engine(services);
     engine.Load();
     for (const char *key : { "8", "+", "2", "=" })
-        pressKey(engine, QString::fromLatin1(key));
+        pressKeyNamed(engine, QString::fromLatin1(key));
     engine.Load();
     QCOMPARE(engine.state().Operand1.toNumber(), 10.0);
     QCOMPARE(engine.state().Operand2.toText(), QStringLiteral("2,"));
     QCOMPARE(engine.state().PendingOperator, QStringLiteral(" "));
 
     engine.Cancel();
-    QCOMPARE(engine.state().Operand1.kind(), ValueSlot::Kind::Number);
+    QCOMPARE(engine.state().Operand1.kind(), Operand::Kind::Number);
     QCOMPARE(engine.state().Operand1.toNumber(), 0.0);
     QCOMPARE(engine.state().Operand2.toNumber(), 0.0);
     QCOMPARE(engine.readout(), QStringLiteral("0,"));
@@ -370,12 +379,12 @@ void TestCalculatorEngine::separatorFollowsLocale()
     engine.Load();
     QCOMPARE(engine.readout(), QStringLiteral("0."));
     for (const char *key : { "1", ".", "5", "+", "1", "=" })
-        pressKey(engine, QString::fromLatin1(key));
+        pressKeyNamed(engine, QString::fromLatin1(key));
     QCOMPARE(engine.readout(), QStringLiteral("2.5"));
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     engine.Cancel();
-    pressKey(engine, QStringLiteral("7"));
+    pressKeyNamed(engine, QStringLiteral("7"));
     QCOMPARE(engine.readout(), QStringLiteral("7,"));
 }
 
@@ -388,26 +397,26 @@ void TestCalculatorEngine::pasteShowsNumberAsPiDoes()
     CalculatorEngine engine(services);
     engine.Load();
     for (const char *key : { "8", "+" })
-        QVERIFY(pressKey(engine, QString::fromLatin1(key)));
+        QVERIFY(pressKeyNamed(engine, QString::fromLatin1(key)));
     const CalculatorEngine::State before = engine.state();
 
-    engine.Pegar(1234.5);
+    engine.Paste(1234.5);
     QCOMPARE(engine.readout(), QStringLiteral("1234,5"));
     QCOMPARE(engine.state().InputState, CalculatorEngine::InputTag::Nums);
     QCOMPARE(engine.state().OperandCount, before.OperandCount);
     QCOMPARE(engine.state().PendingOperator, before.PendingOperator);
     QVERIFY(engine.state().DecimalMode);
-    pressKey(engine, QStringLiteral("bs"));
+    pressKeyNamed(engine, QStringLiteral("bs"));
     QCOMPARE(engine.readout(), QStringLiteral("1234,"));
-    pressKey(engine, QStringLiteral("="));
+    pressKeyNamed(engine, QStringLiteral("="));
     QCOMPARE(engine.readout(), QStringLiteral("1242"));
 
-    engine.Pegar(2);
-    pressKey(engine, QStringLiteral("5"));
+    engine.Paste(2);
+    pressKeyNamed(engine, QStringLiteral("5"));
     QCOMPARE(engine.readout(), QStringLiteral("25,"));
 
-    engine.Pegar(std::numeric_limits<double>::infinity());
-    engine.Pegar(std::numeric_limits<double>::quiet_NaN());
+    engine.Paste(std::numeric_limits<double>::infinity());
+    engine.Paste(std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(engine.readout(), QStringLiteral("25,"));
     QVERIFY(services.calls().isEmpty());
 }
@@ -501,12 +510,12 @@ void TestCalculatorEngine::keysAfterPaste()
     CalculatorEngine engine(services);
     engine.Load();
     for (const QString &key : before.split(u' ', Qt::SkipEmptyParts))
-        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        QVERIFY2(pressKeyNamed(engine, key), qPrintable(key));
     // As the window does: a text that is no number is refused and changes nothing.
     if (const std::optional<double> value = readPastedNumber(pasted))
-        engine.Pegar(*value);
+        engine.Paste(*value);
     for (const QString &key : after.split(u' ', Qt::SkipEmptyParts))
-        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        QVERIFY2(pressKeyNamed(engine, key), qPrintable(key));
     QCOMPARE(engine.readout(), readout);
     QCOMPARE(services.calls(), messages);
 }
@@ -539,7 +548,7 @@ void TestCalculatorEngine::readoutForCopy()
     CalculatorEngine engine(services);
     engine.Load();
     for (const QString &key : keys.split(u' '))
-        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        QVERIFY2(pressKeyNamed(engine, key), qPrintable(key));
     const QString readout = engine.readout();
     QCOMPARE(engine.readoutForCopy(), copied);
     QCOMPARE(engine.readout(), readout);
@@ -579,7 +588,7 @@ void TestCalculatorEngine::randomKeysNeverShowNonNumbers()
         for (int i = 0; i < 400; ++i) {
             const QString key = keys.at(random.bounded(keys.size()));
             pressed << key;
-            pressKey(engine, key);
+            pressKeyNamed(engine, key);
             const QString &readout = engine.readout();
             if (!readoutForm.match(readout).hasMatch() || std::isnan(TextToNumber(readout)))
                 QFAIL(qPrintable(
@@ -630,7 +639,7 @@ void TestCalculatorEngine::whatReadersAreTold()
 
     QString seen;
     for (const QString &key : keys.split(u' ')) {
-        QVERIFY2(pressKey(engine, key), qPrintable(key));
+        QVERIFY2(pressKeyNamed(engine, key), qPrintable(key));
         switch (engine.lastKeyEffect()) {
         case CalculatorEngine::KeyEffect::Typed:
             seen += u't';
@@ -646,7 +655,7 @@ void TestCalculatorEngine::whatReadersAreTold()
     QCOMPARE(seen, effects);
     QCOMPARE(services.calls().count(QStringLiteral("beep")), effects.count(u'x'));
 
-    engine.Pegar(7);
+    engine.Paste(7);
     QCOMPARE(engine.lastKeyEffect(), CalculatorEngine::KeyEffect::Result);
 }
 

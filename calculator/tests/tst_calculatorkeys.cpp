@@ -10,8 +10,20 @@
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-// The keyboard's keys as calculator keys. The window presses the button of the key named (see its
-// tests); the names are those pressKey() takes, which the engine's tables use throughout.
+namespace {
+
+// The key's name, so that a failure shows which key was found; empty for none.
+QString nameOf(std::optional<CalculatorKey> key)
+{
+    if (!key)
+        return QString();
+    return *key == backspaceKey ? QStringLiteral("bs") : calculatorButtons()[*key].keyName();
+}
+
+} // namespace
+
+// The keyboard's keys as calculator keys. The window runs the key found (see its tests); the
+// rows name keys as calc-driver does (keyNamed), which the engine's tables use throughout.
 class TestCalculatorKeys : public QObject
 {
     Q_OBJECT
@@ -77,7 +89,8 @@ void TestCalculatorKeys::keyForKeyboard()
     QFETCH(int, qtKey);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, key);
-    QCOMPARE(::keyForKeyboard(qtKey, modifiers), key);
+    QVERIFY(key.isEmpty() || keyNamed(key));
+    QCOMPARE(nameOf(::keyForKeyboard(qtKey, modifiers)), key);
 }
 
 // The pad's table, which the window, pressKey() and keyForKeyboard() all read: every row filled
@@ -93,20 +106,18 @@ void TestCalculatorKeys::eachButtonHasKeysOfItsOwn()
         const QString name = QString::fromLatin1(button.objectName);
         QVERIFY2(!objectNames.contains(name), qPrintable(name));
         objectNames.insert(name);
-        QVERIFY2(buttonIndexForKey(button.keyName()) == index, qPrintable(name));
-        QVERIFY2(buttonForKey(button.keyName()) == &button, qPrintable(name));
+        QVERIFY2(keyNamed(button.keyName()) == index, qPrintable(name));
         for (const Qt::Key key : button.keyboardKeys) {
             if (key == 0)
                 continue;
             QVERIFY2(!keyboardKeys.contains(key), qPrintable(name));
             keyboardKeys.insert(key);
-            QCOMPARE(::keyForKeyboard(key, Qt::NoModifier), button.keyName());
+            QCOMPARE(nameOf(::keyForKeyboard(key, Qt::NoModifier)), button.keyName());
         }
     }
     // Backspace edits the typed number and has no button.
     QVERIFY(!keyboardKeys.contains(Qt::Key_Backspace));
-    QCOMPARE(buttonIndexForKey(u"bs"), std::nullopt);
-    QCOMPARE(buttonForKey(u"bs"), nullptr);
+    QVERIFY(keyNamed(u"bs") == backspaceKey);
 }
 
 QTEST_GUILESS_MAIN(TestCalculatorKeys)

@@ -209,11 +209,11 @@ void TestCalculatorWindow::eachButtonPassesItsCaption_data()
                                  << "CE" << plainKey(&CalculatorEngine::CancelEntry);
     QTest::newRow("Pi") << "Pi" << QString(QChar(0x03C0)) << plainKey(&CalculatorEngine::Pi);
     QTest::newRow("Cuadrado") << "Cuadrado"
-                              << "x^2" << plainKey(&CalculatorEngine::Cuadrado);
+                              << "x^2" << plainKey(&CalculatorEngine::Square);
     QTest::newRow("Cubo") << "Cubo"
-                          << "x^3" << plainKey(&CalculatorEngine::Cubo);
+                          << "x^3" << plainKey(&CalculatorEngine::Cube);
     QTest::newRow("Inverso") << "Inverso"
-                             << "1/x" << plainKey(&CalculatorEngine::Inverso);
+                             << "1/x" << plainKey(&CalculatorEngine::Reciprocal);
 }
 
 // The button is clicked in the middle of 8 + 5 _ 2 =, where every key leads somewhere else, and
@@ -410,9 +410,11 @@ void TestCalculatorWindow::keysActAtOnce()
     CalculatorEngine twin(twinServices);
     twin.Load();
     for (const QString &step : { QStringLiteral("8"), QStringLiteral("+"), QStringLiteral("5") }) {
-        QVERIFY(
-            clickButton(calculator.window, QString::fromLatin1(buttonForKey(step)->objectName)));
-        pressKey(twin, step);
+        const std::optional<CalculatorKey> stepKey = keyNamed(step);
+        QVERIFY(stepKey);
+        QVERIFY(clickButton(
+            calculator.window, QString::fromLatin1(calculatorButtons()[*stepKey].objectName)));
+        pressKey(twin, *stepKey);
     }
 
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
@@ -427,8 +429,11 @@ void TestCalculatorWindow::keysActAtOnce()
 
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
     QApplication::sendEvent(focused, &press);
-    if (!key.isEmpty())
-        QVERIFY(pressKey(twin, key));
+    if (!key.isEmpty()) {
+        const std::optional<CalculatorKey> named = keyNamed(key);
+        QVERIFY(named);
+        pressKey(twin, *named);
+    }
     QCOMPARE(readout->text(), twin.readout());
     if (readout->text() != before)
         QVERIFY2(readoutPaints.count(readout) > 0, "the readout was not drawn at once");
@@ -486,9 +491,10 @@ void TestCalculatorWindow::keysAndClicksInOrder()
         QPushButton *target = nullptr;
         if (action == u"click" || action == u"double" || action == u"press"
             || action == u"release") {
-            const CalculatorButton *row = buttonForKey(argument);
-            QVERIFY2(row, qPrintable(step));
-            target = button(calculator.window, QString::fromLatin1(row->objectName));
+            const std::optional<CalculatorKey> key = keyNamed(argument);
+            QVERIFY2(key && *key != backspaceKey, qPrintable(step));
+            target = button(
+                calculator.window, QString::fromLatin1(calculatorButtons()[*key].objectName));
             QVERIFY2(target, qPrintable(step));
         }
         QWidget *focused = QApplication::focusWidget();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/drivepaths.h"
-#include "commands/programfailures.h"
+#include "commands/commandfailures.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,8 @@
 
 #include "detachedstart.h"
 
-#ifdef Q_OS_UNIX
+#include "commands/commandstart.h"
+#include "commands/lasterrorline.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -33,9 +35,11 @@ namespace {
 struct EndReport
 {
     int waitStatus;
+    int lineCut; // the line was longer than the bytes of it that follow
     int lineLength;
-    char line[512];
+    char line[LastErrorLine::MaxBytes];
 };
+static_assert(sizeof(EndReport) <= PIPE_BUF);
 
 // From here to startDetached's fork, only what an async-signal-safe child may call: no
 // allocation, no locks, nothing but system calls.
@@ -54,50 +58,6 @@ bool writeAll(int fd, const char *data, std::size_t size)
     return true;
 }
 
-// The last line with some text in it, kept as output streams by. A carriage return ends a line
-// too: a progress line is rewritten in place, and only its last state counts.
-class LastLine
-{
-public:
-    void take(const char *data, std::size_t size)
-    {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n' || data[i] == '\r')
-                endLine();
-            else if (m_currentLength < sizeof m_current)
-                m_current[m_currentLength++] = data[i];
-        }
-    }
-
-    // The line kept, into report.
-    void finish(EndReport &report)
-    {
-        endLine();
-        for (std::size_t i = 0; i < m_lastLength; ++i)
-            report.line[i] = m_last[i];
-        report.lineLength = static_cast<int>(m_lastLength);
-    }
-
-private:
-    void endLine()
-    {
-        bool hasText = false;
-        for (std::size_t i = 0; i < m_currentLength; ++i)
-            hasText = hasText || (m_current[i] != ' ' && m_current[i] != '\t');
-        if (hasText) {
-            for (std::size_t i = 0; i < m_currentLength; ++i)
-                m_last[i] = m_current[i];
-            m_lastLength = m_currentLength;
-        }
-        m_currentLength = 0;
-    }
-
-    char m_current[sizeof EndReport::line] = {};
-    std::size_t m_currentLength = 0;
-    char m_last[sizeof EndReport::line] = {};
-    std::size_t m_lastLength = 0;
-};
-
 // The intermediate process's watch: passes the program's error output on to ours, keeping its
 // last line, until the program has ended, then reports how it ended and exits. The program's
 // end is looked for on every pass, and told by a process descriptor where the system has them:
@@ -113,7 +73,7 @@ private:
 #else
     const int programEnd = -1;
 #endif
-    LastLine lastLine;
+    LastErrorLine lastLine;
     bool forwarding = true;
     bool ended = false;
     int drains = 0;
@@ -153,7 +113,9 @@ private:
     }
     EndReport end {};
     end.waitStatus = waitStatus;
-    lastLine.finish(end);
+    lastLine.finish();
+    end.lineCut = lastLine.isCut();
+    end.lineLength = static_cast<int>(lastLine.copyTo(end.line));
     writeAll(report, reinterpret_cast<const char *>(&end),
         offsetof(EndReport, line) + static_cast<std::size_t>(end.lineLength));
     ::_exit(0);
@@ -226,9 +188,9 @@ StartFailure failureOf(int error, const QByteArray &program)
     }
 }
 
-ProgramEnd endOfStatus(int waitStatus)
+CommandEnd endOfStatus(int waitStatus)
 {
-    ProgramEnd end;
+    CommandEnd end;
     if (WIFSIGNALED(waitStatus))
         end.signal = WTERMSIG(waitStatus);
     else
@@ -238,7 +200,7 @@ ProgramEnd endOfStatus(int waitStatus)
 
 // The program's end as the intermediate process reported it; where it could not (it was ended
 // first, most likely with its program), its own end stands for the program's.
-ProgramEnd programEndOf(const QByteArray &received, int intermediateStatus)
+CommandEnd commandEndOf(const QByteArray &received, int intermediateStatus)
 {
     constexpr qsizetype header = offsetof(EndReport, line);
     if (received.size() < header)
@@ -247,14 +209,14 @@ ProgramEnd programEndOf(const QByteArray &received, int intermediateStatus)
     std::memcpy(&report, received.constData(), static_cast<std::size_t>(header));
     const qsizetype lineLength
         = std::clamp<qsizetype>(report.lineLength, 0, received.size() - header);
-    ProgramEnd end = endOfStatus(report.waitStatus);
-    end.lastErrorLine
-        = lastMeaningfulLine(QString::fromLocal8Bit(received.constData() + header, lineLength));
+    CommandEnd end = endOfStatus(report.waitStatus);
+    end.lastErrorLine = LastErrorLine::text(
+        received.constData() + header, static_cast<std::size_t>(lineLength), report.lineCut != 0);
     return end;
 }
 
 // Reads the intermediate process's report from the event loop, reaps it, and tells onEnd.
-void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEnd &)> onEnd)
+void watchEnd(pid_t intermediate, int report, CommandEndHandler onEnd)
 {
     ::fcntl(report, F_SETFL, ::fcntl(report, F_GETFL) | O_NONBLOCK);
     auto *notifier
@@ -282,7 +244,7 @@ void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEn
             int status = 0;
             while (::waitpid(intermediate, &status, 0) < 0 && errno == EINTR) { }
             notifier->deleteLater();
-            onEnd(programEndOf(*received, status));
+            onEnd(commandEndOf(*received, status));
         });
 }
 
@@ -292,8 +254,7 @@ void watchEnd(pid_t intermediate, int report, std::function<void(const ProgramEn
 // our child and never left a zombie. Unwatched, the intermediate ends at once; watched, it
 // waits for the program and reports its end through a pipe the event loop reads. Program and
 // arguments reach exec as the file system's bytes: QProcess would take them as text.
-std::optional<StartFailure> startDetached(
-    const NativeCommand &command, std::function<void(const ProgramEnd &)> onEnd)
+std::optional<StartFailure> startDetached(const NativeCommand &command, CommandEndHandler onEnd)
 {
     QByteArray program = command.program;
     QList<QByteArray> arguments = command.arguments;
@@ -369,4 +330,19 @@ std::optional<StartFailure> startDetached(
     return failureOf(got == sizeof error ? error : EIO, command.program);
 }
 
-#endif
+// Linux has no drive letters, notepad.exe or DOS programs: the command line is carried out
+// through the Wine prefix and the desktop's own viewer. There is no shown state to pass: the
+// programs choose their own window, and a hidden one (the copier) opens none.
+std::optional<StartFailure> startCommandLine(
+    const QString &commandLine, bool /*hidden*/, CommandEndHandler onEnd)
+{
+    const CommandLinePlan plan = nativeCommandFor(commandLine, CommandLineEnvironment::current());
+    if (const auto *command = std::get_if<NativeCommand>(&plan))
+        return startDetached(*command, std::move(onEnd));
+    return std::get<StartFailure>(plan);
+}
+
+QString systemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "commands/commandplan.h"
-#include "commands/programfailures.h"
+#include "commands/commandfailures.h"
 
 #include <functional>
 #include <optional>
 
-#ifdef Q_OS_UNIX
 // Starts the command and returns at once, without waiting for it and without leaving it our
 // child: std::nullopt once it runs, or why it could not be started (the system refused it).
 // Program and arguments reach it as the file system's bytes.
@@ -18,5 +17,4 @@
 // however it ends, onEnd runs from the event loop with its status and the last line of its
 // error output. Watching needs a QCoreApplication; nothing is ever waited for on this thread.
 std::optional<StartFailure> startDetached(
-    const NativeCommand &command, std::function<void(const ProgramEnd &)> onEnd = nullptr);
-#endif
+    const NativeCommand &command, CommandEndHandler onEnd = nullptr);

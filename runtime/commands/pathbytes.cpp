@@ -10,11 +10,7 @@
 #include <fstream>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <unistd.h> // MinGW-w64 has it too, for access()
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "windowsstart.h"
+// Starting a command line on Windows, exactly as written: the system finds the program as it
+// would for any other caller, and the files the command line names must be there first
+// (firstMissingFile). A watched program's error output is read on a thread of its own, and its
+// end reaches the event loop through an event the thread sets.
+#include "commands/commandstart.h"
 
 #include "commands/commandplan.h"
+#include "commands/lasterrorline.h"
 #include "commands/windowscommandline.h"
 
 #include <QCoreApplication>
@@ -51,13 +56,10 @@ struct Watch
 {
     Handle process;
     Handle errorOutput; // our end of the pipe the program writes its error output into
-    Handle finished; // set by the watching thread once exitCode and output are final
+    Handle finished; // set by the watching thread once exitCode and lastLine are final
     DWORD exitCode = 0;
-    QByteArray output; // the end of the error output, enough for its last lines
+    LastErrorLine lastLine;
 };
-
-// Enough of the error output's end to hold its last line, progress lines and all.
-constexpr qsizetype keptOutput = 16 * 1024;
 
 void readAvailable(Watch &watch)
 {
@@ -70,9 +72,7 @@ void readAvailable(Watch &watch)
                 &got, nullptr)
             || got == 0)
             return;
-        watch.output.append(buffer, static_cast<qsizetype>(got));
-        if (watch.output.size() > keptOutput)
-            watch.output.remove(0, watch.output.size() - keptOutput);
+        watch.lastLine.take(buffer, got);
     }
 }
 
@@ -88,6 +88,7 @@ void watch(std::shared_ptr<Watch> watch)
             break;
     }
     readAvailable(*watch);
+    watch->lastLine.finish();
     if (!::GetExitCodeProcess(watch->process.get(), &watch->exitCode))
         watch->exitCode = static_cast<DWORD>(-1);
     ::SetEvent(watch->finished.get());
@@ -109,8 +110,8 @@ HANDLE openNullDevice(DWORD access)
 
 } // namespace
 
-std::optional<StartFailure> startOnWindows(
-    const QString &commandLine, bool hidden, std::function<void(const ProgramEnd &)> onEnd)
+std::optional<StartFailure> startCommandLine(
+    const QString &commandLine, bool hidden, CommandEndHandler onEnd)
 {
     const QStringList words = splitWindowsCommandLine(commandLine);
     if (words.isEmpty() || words.first().isEmpty())
@@ -177,11 +178,24 @@ std::optional<StartFailure> startOnWindows(
         [notifier, watched, onEnd = std::move(onEnd)] {
             notifier->setEnabled(false);
             notifier->deleteLater();
-            ProgramEnd end;
+            CommandEnd end;
             end.exitStatus = static_cast<int>(watched->exitCode);
-            end.lastErrorLine = lastMeaningfulLine(QString::fromLocal8Bit(watched->output));
+            end.lastErrorLine = watched->lastLine.text();
             onEnd(end);
         });
     std::thread(watch, watched).detach();
     return std::nullopt;
+}
+
+QString systemErrorText(int code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+    ::LocalFree(text);
+    if (!message.isEmpty())
+        return message;
+    return QStringLiteral("código de error %1").arg(code);
 }

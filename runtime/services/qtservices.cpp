@@ -3,7 +3,10 @@
 
 #include "qtservices.h"
 
+#include "commands/commandstart.h"
 #include "services/boxplacement.h"
+#include "sound/beepqueue.h"
+#include "sound/systembeep.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -80,6 +83,21 @@ protected:
     }
 };
 
+// Made at the first beep, on the GUI thread, and never destroyed: the player may answer while
+// the program ends. A beep that cannot be sounded rings the windowing system's bell.
+BeepQueue &beeps()
+{
+    static BeepQueue *queue = nullptr;
+    if (!queue) {
+        const BeepQueue::Timing timing;
+        BeepQueue::Player &player = systemBeepPlayer(
+            timing, [](quint64 beep, BeepQueue::Outcome outcome) { queue->answer(beep, outcome); });
+        queue = new BeepQueue(
+            player, [] { QApplication::beep(); }, timing);
+    }
+    return *queue;
+}
+
 } // namespace
 
 MessageAnswer QtServices::ShowMessage(
@@ -133,4 +151,20 @@ void QtServices::EndProgram()
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
+}
+
+StartResult QtServices::StartCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
+{
+    return startCommandLine(commandLine, windowMode == WindowMode::Hidden, std::move(onEnd));
+}
+
+void QtServices::SoundBeep()
+{
+    beeps().beep();
+}
+
+void QtServices::WaitForBeeps()
+{
+    beeps().waitUntilIdle();
 }

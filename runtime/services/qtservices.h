@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "services/localclock.h"
+#include "time/localclock.h"
 #include "services/services.h"
 
 // The desktop's own services: Qt's message and input boxes, processes, the clock and the bell.
@@ -15,11 +15,11 @@ public:
         const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    StartResult StartProgram(const QString &commandLine, WindowMode windowMode,
-        ProgramEndHandler onEnd = nullptr) override; // qtprocesses.cpp
+    StartResult StartCommand(const QString &commandLine, WindowMode windowMode,
+        CommandEndHandler onEnd = nullptr) override;
     void EndProgram() override;
-    void SoundBeep() override; // qtsound.cpp
-    void WaitForBeeps() override; // qtsound.cpp
+    void SoundBeep() override;
+    void WaitForBeeps() override;
     DateTimeValue CurrentTime() override { return m_clock.now(); }
 
 private:

@@ -33,8 +33,8 @@ QString RecordingServices::AskText(
     return reply.value_or(QString());
 }
 
-StartResult RecordingServices::StartProgram(
-    const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd)
+StartResult RecordingServices::StartCommand(
+    const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd)
 {
     m_calls << QStringLiteral("start: %1 | %2").arg(commandLine).arg(static_cast<int>(windowMode));
     StartResult result;
@@ -47,11 +47,11 @@ StartResult RecordingServices::StartProgram(
     return result;
 }
 
-bool RecordingServices::endStartedProgram(const ProgramEnd &end)
+bool RecordingServices::endStartedCommand(const CommandEnd &end)
 {
     if (m_running.empty())
         return false;
-    const ProgramEndHandler onEnd = std::move(m_running.front());
+    const CommandEndHandler onEnd = std::move(m_running.front());
     m_running.pop_front();
     onEnd(end);
     return true;

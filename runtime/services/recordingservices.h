@@ -24,8 +24,8 @@ public:
         const QString &prompt, MessageStyle style, const QString &title = QString()) override;
     QString AskText(
         const QString &prompt, const QString &title, const QString &initialText) override;
-    StartResult StartProgram(const QString &commandLine, WindowMode windowMode,
-        ProgramEndHandler onEnd = nullptr) override;
+    StartResult StartCommand(const QString &commandLine, WindowMode windowMode,
+        CommandEndHandler onEnd = nullptr) override;
     void EndProgram() override;
     void SoundBeep() override;
     // Records nothing: the wait is no call a transcript shows.
@@ -38,11 +38,11 @@ public:
     // Replies for AskText, oldest first; std::nullopt is Cancel. With none queued: Cancel.
     void queueText(std::optional<QString> reply) { m_replies.push_back(std::move(reply)); }
     void setCurrentTime(DateTimeValue time) { m_currentTime = time; }
-    // Results for StartProgram, oldest first; with none queued the program starts.
+    // Results for StartCommand, oldest first; with none queued the command line starts.
     void queueStartResult(StartResult result) { m_startResults.push_back(std::move(result)); }
-    // Ends the oldest started program that is watched and still running, as the platform
-    // tells it from the event loop. False when there is none.
-    bool endStartedProgram(const ProgramEnd &end);
+    // Ends the oldest started command that is watched and still running, as the platform tells
+    // it from the event loop. False when there is none.
+    bool endStartedCommand(const CommandEnd &end);
     // Runs while a modal box is "open", to act as the event loop would inside it.
     void setWhileModal(std::function<void()> whileModal) { m_whileModal = std::move(whileModal); }
     // Runs while WaitForBeeps waits, to act as the event loop would then.
@@ -63,7 +63,7 @@ private:
     std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_replies;
     std::deque<StartResult> m_startResults;
-    std::deque<ProgramEndHandler> m_running;
+    std::deque<CommandEndHandler> m_running;
     DateTimeValue m_currentTime;
     std::function<void()> m_whileModal;
     std::function<void()> m_whileBeeping;

@@ -3,12 +3,11 @@
 
 #pragma once
 
-#include "texts/datetimevalue.h"
-#include "commands/programfailures.h"
+#include "time/datetimevalue.h"
+#include "commands/commandfailures.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // Message box styles and answers, with the values the programs were written against (the
@@ -30,10 +29,8 @@ enum class WindowMode : int {
     Maximized = 3, // maximised and focused
 };
 
-// What StartProgram did: std::nullopt when the program started, else why it could not.
+// What StartCommand did: std::nullopt when the command line started, else why it could not.
 using StartResult = std::optional<StartFailure>;
-// Told how a started program ended, from the event loop, whether it failed or not.
-using ProgramEndHandler = std::function<void(const ProgramEnd &)>;
 
 // The desktop services the programs' logic uses. Logic takes a Services & so that tests and
 // drivers can stand in for the desktop; main() is the only place that creates QtServices.
@@ -52,11 +49,12 @@ public:
     virtual QString AskText(const QString &prompt, const QString &title, const QString &initialText)
         = 0;
 
-    // Starts a command line and returns at once; nothing waits for the program. Shows nothing:
-    // the result says why it could not be started, for the caller to tell the user. With
-    // onEnd, the program is watched and onEnd runs when it ends.
-    virtual StartResult StartProgram(
-        const QString &commandLine, WindowMode windowMode, ProgramEndHandler onEnd = nullptr)
+    // Starts another program by its command line (the wizard's viewer and copier) and returns at
+    // once; nothing waits for it. Shows nothing: the result says why it could not be started,
+    // for the caller to tell the user. With onEnd, what it started is watched and onEnd runs,
+    // from the event loop, when it ends.
+    virtual StartResult StartCommand(
+        const QString &commandLine, WindowMode windowMode, CommandEndHandler onEnd = nullptr)
         = 0;
 
     // Ends the program at once. The caller must return straight after: nothing after it acts,

@@ -59,6 +59,8 @@ public:
     };
 
     using Timing = BeepTiming;
+    // How a player tells the queue whether a beep sounds (answer()), from any thread.
+    using Answer = std::function<void(quint64 beep, Outcome outcome)>;
 
     static constexpr int MaxWaiting = 2; // with the one sounding: three in a row
 

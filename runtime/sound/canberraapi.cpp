@@ -3,7 +3,6 @@
 
 #include "canberraapi.h"
 
-#ifndef Q_OS_WIN
 #include <QLibrary>
 
 #include <cstdlib>
@@ -97,4 +96,3 @@ std::optional<std::chrono::milliseconds> CanberraApi::soundLength(
     proplistDestroy(context);
     return length;
 }
-#endif

@@ -3,10 +3,6 @@
 
 #pragma once
 
-#include <QtGlobal>
-
-// For the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
-#ifndef Q_OS_WIN
 #include <canberra.h>
 
 #include <chrono>
@@ -54,4 +50,3 @@ private:
     off_t (*soundFileSize)(SoundFile *) = nullptr;
     size_t (*soundFileFrameSize)(SoundFile *) = nullptr;
 };
-#endif

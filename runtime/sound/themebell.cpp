@@ -3,9 +3,8 @@
 
 #include "themebell.h"
 
-// For the desktops that have libcanberra; Windows beeps through MessageBeep (qtsound.cpp).
-#ifndef Q_OS_WIN
 #include "sound/canberraapi.h"
+#include "sound/systembeep.h"
 
 #include <QCoreApplication>
 
@@ -198,4 +197,8 @@ void ThemeBell::play(quint64 beep)
     }
     m_worker->wake.notify_all();
 }
-#endif
+
+BeepQueue::Player &systemBeepPlayer(const BeepQueue::Timing &timing, BeepQueue::Answer answer)
+{
+    return *new ThemeBell(QCoreApplication::applicationName().toUtf8(), timing, std::move(answer));
+}

@@ -21,7 +21,7 @@
 class ThemeBell : public BeepQueue::Player
 {
 public:
-    using Answer = std::function<void(quint64 beep, BeepQueue::Outcome outcome)>;
+    using Answer = BeepQueue::Answer;
 
     ThemeBell(QByteArray applicationName, BeepQueue::Timing timing, Answer answer);
     ThemeBell(const ThemeBell &) = delete;

@@ -9,9 +9,14 @@
 #include <string>
 #include <system_error>
 
+QString DecimalSeparator(const QLocale &locale)
+{
+    return locale.decimalPoint();
+}
+
 QString FormatZero(const QString &pattern, const QLocale &locale)
 {
-    const QString separator = locale.decimalPoint();
+    const QString separator = DecimalSeparator(locale);
     QString text;
     for (const QChar c : pattern) {
         if (c == u'.')

@@ -14,6 +14,9 @@
 // "-0." gives "-0" and the separator, "." the separator alone.
 QString FormatZero(const QString &pattern, const QLocale &locale = QLocale());
 
+// The locale's decimal separator, as FormatZero writes it (a comma in Spanish).
+QString DecimalSeparator(const QLocale &locale = QLocale());
+
 // Up to 15 significant digits, trailing zeros dropped, no group separator, no separator after a
 // whole number, and the exponent form ("1E+15", "1,5E+20", "1E-05") where the decimal exponent is
 // below -4 or at least 15. Negative zero is written "0". Every finite value's text reads back

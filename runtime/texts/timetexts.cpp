@@ -6,12 +6,8 @@
 #include "texts/localepatterns.h"
 #include "texts/typedtime.h"
 
-#include <algorithm>
-
 namespace {
 
-// Beyond this many days from day zero QDate arithmetic is no longer meaningful for our texts.
-constexpr qint64 MaxDays = 4'000'000;
 constexpr int MaxYear = 9999;
 // No time or date comes near this length: a longer text is something pasted, turned down before
 // Qt's parser and the typed reader work through it.
@@ -46,37 +42,6 @@ std::optional<DateTimeValue> readWritten(const QString &text, const QLocale &loc
 }
 
 } // namespace
-
-QDate DayZero()
-{
-    return QDate(1899, 12, 30);
-}
-
-DateTimeValue TimeOfDayValue(QTime time)
-{
-    if (!time.isValid())
-        return DateTimeValue();
-    return DateTimeValue::fromTimeOfDay(time.hour(), time.minute(), time.second());
-}
-
-DateTimeValue DateTimeValueOf(QDate date, QTime time)
-{
-    const qint64 days = DayZero().daysTo(date);
-    return DateTimeValue::fromSeconds(
-        days * DateTimeValue::SecondsPerDay + TimeOfDayValue(time).totalSeconds());
-}
-
-QDate DateOf(DateTimeValue value)
-{
-    const qint64 days = std::clamp(value.days(), -MaxDays, MaxDays);
-    return DayZero().addDays(days);
-}
-
-QTime TimeOfDayOf(DateTimeValue value)
-{
-    const int seconds = value.secondOfDay();
-    return QTime(seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 QString TimeToText(DateTimeValue value, const QLocale &locale)
 {

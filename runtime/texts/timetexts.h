@@ -3,31 +3,18 @@
 
 #pragma once
 
-#include "texts/datetimevalue.h"
+#include "time/datetimevalue.h"
 
-#include <QDate>
 #include <QLocale>
 #include <QString>
-#include <QTime>
 
 #include <optional>
 
 // Time and date texts in the user's locale. Like the number texts, every function takes the
 // locale afresh (QLocale() is the default locale, the user's unless a caller set another).
 //
-// Day zero is 30 December 1899, so dates of the twentieth century onwards have positive day
-// counts. Texts with a date accept years 100 to 9999; a one- or two-digit year is read as
-// 1930-2029 (00-29 are 2000-2029, 30-99 are 1930-1999).
-
-// The day a DateTimeValue counts from.
-QDate DayZero();
-// A time of day alone (day count 0), whole seconds.
-DateTimeValue TimeOfDayValue(QTime time);
-// A date with a time of day; an invalid time counts as midnight.
-DateTimeValue DateTimeValueOf(QDate date, QTime time = QTime(0, 0));
-// The date part of a value (DayZero() for a time of day alone) and its time of day.
-QDate DateOf(DateTimeValue value);
-QTime TimeOfDayOf(DateTimeValue value);
+// Texts with a date accept years 100 to 9999; a one- or two-digit year is read as 1930-2029
+// (00-29 are 2000-2029, 30-99 are 1930-1999).
 
 // A time of day alone: the locale's long time form without its time-zone part (es_ES "7:05:09",
 // en_US "7:05:09 AM", C "07:05:09"). A value with a date: the locale's short date with a

@@ -22,6 +22,11 @@ make_locales es_ES.UTF-8 en_US.UTF-8
 # The Windows user's locale is Spanish: Wine takes it from the locale its server and the
 # prefix's services start in (the core tests pin theirs).
 export LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8
+# Wine makes its server's folder in the temporary folder and leaves it there when the server
+# ends: it gets a temporary folder of the check's own, removed after the server has ended.
+wine_temporary=$(mktemp -d)
+on_exit 'rm -rf "$wine_temporary"'
+export TMPDIR=$wine_temporary
 use_wine_prefix "$build/wine-prefix"
 keep_wine_server
 export VORDA_WINE=$wine_binary

@@ -105,24 +105,24 @@ void TestSetupWindows::pagesLookAsLaidOut()
 {
     StartedWizard started;
 
-    QWidget *form1 = onlyVisibleWindow();
-    QVERIFY(form1);
-    QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form1->windowTitle(), QStringLiteral("Instalación de Tarvel Vorda 1.0 Beta"));
+    QWidget *welcome = onlyVisibleWindow();
+    QVERIFY(welcome);
+    QCOMPARE(welcome->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(welcome->windowTitle(), QStringLiteral("Instalación de Tarvel Vorda 1.0 Beta"));
     QVERIFY(QFile::exists(QStringLiteral(":/icons/setup-32.png")));
-    QCOMPARE(form1->size(), QSize(330, 213));
-    QVERIFY(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-    QVERIFY(!form1->findChild<QPushButton *>("Command1")->isVisible());
-    QCOMPARE(form1->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Siguiente >"));
-    QCOMPARE(form1->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
-    QCOMPARE(form1->findChild<QPushButton *>("Command3")->geometry(), QRect(248, 184, 73, 25));
+    QCOMPARE(welcome->size(), QSize(330, 213));
+    QVERIFY(welcome->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!welcome->findChild<QPushButton *>("Command1")->isVisible());
+    QCOMPARE(welcome->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Siguiente >"));
+    QCOMPARE(welcome->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
+    QCOMPARE(welcome->findChild<QPushButton *>("Command3")->geometry(), QRect(248, 184, 73, 25));
 
-    QCOMPARE(form1->findChild<QLabel *>("Label1")->text(), QStringLiteral("¡Bienvenido!"));
-    verifyHeadingFont(form1);
+    QCOMPARE(welcome->findChild<QLabel *>("Label1")->text(), QStringLiteral("¡Bienvenido!"));
+    verifyHeadingFont(welcome);
     if (QTest::currentTestFailed())
         return;
 
-    auto *body = form1->findChild<QLabel *>("Label2");
+    auto *body = welcome->findChild<QLabel *>("Label2");
     QVERIFY(body->wordWrap());
     QCOMPARE(body->text(),
         QStringLiteral("Este programa de instalación instalará Tarvel Vorda 1.0 Beta.")
@@ -132,32 +132,33 @@ void TestSetupWindows::pagesLookAsLaidOut()
                              "momento de la instalación para cancelarla."));
 
     // The licence page holds its three buttons and nothing else.
-    QVERIFY(click(form1, "Command2"));
-    QWidget *form2 = onlyVisibleWindow();
-    QVERIFY(form2);
-    QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
-    QCOMPARE(form2->size(), QSize(330, 213));
-    QVERIFY(form2->findChildren<QLabel *>().isEmpty());
-    QCOMPARE(form2->findChild<QPushButton *>("Command1")->text(), QStringLiteral("< Atrás"));
-    QCOMPARE(form2->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Siguiente >"));
-    QCOMPARE(form2->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
-    QCOMPARE(form2->findChildren<QWidget *>().size(), 3);
+    QVERIFY(click(welcome, "Command2"));
+    QWidget *licence = onlyVisibleWindow();
+    QVERIFY(licence);
+    QCOMPARE(licence->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(licence->size(), QSize(330, 213));
+    QVERIFY(licence->findChildren<QLabel *>().isEmpty());
+    QCOMPARE(licence->findChild<QPushButton *>("Command1")->text(), QStringLiteral("< Atrás"));
+    QCOMPARE(licence->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Siguiente >"));
+    QCOMPARE(licence->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Salir"));
+    QCOMPARE(licence->findChildren<QWidget *>().size(), 3);
 
-    QVERIFY(click(form2, "Command2"));
-    QWidget *form3 = onlyVisibleWindow();
-    QVERIFY(form3);
-    QCOMPARE(form3->objectName(), QStringLiteral("Form3"));
-    QCOMPARE(form3->size(), QSize(332, 215));
-    QCOMPARE(form3->minimumSize(), form3->maximumSize());
-    const Qt::WindowFlags flags = form3->windowFlags();
+    QVERIFY(click(licence, "Command2"));
+    QWidget *copyPage = onlyVisibleWindow();
+    QVERIFY(copyPage);
+    QCOMPARE(copyPage->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(copyPage->size(), QSize(332, 215));
+    QCOMPARE(copyPage->minimumSize(), copyPage->maximumSize());
+    const Qt::WindowFlags flags = copyPage->windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // kept out of the taskbar
-    QCOMPARE(form3->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
-    QCOMPARE(form3->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));
-    verifyHeadingFont(form3);
+    QCOMPARE(copyPage->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
+    QCOMPARE(
+        copyPage->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));
+    verifyHeadingFont(copyPage);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(form3->findChild<QLabel *>("Label2")->text().contains(
+    QVERIFY(copyPage->findChild<QLabel *>("Label2")->text().contains(
         QStringLiteral("en el directorio \"c:\\Vorda\". Recuerde")));
 }
 
@@ -175,37 +176,37 @@ void TestSetupWindows::walkThroughThePages()
     });
     QVERIFY(click(onlyVisibleWindow(), "Command2"));
     QCOMPARE(visibleWhileAsked, QStringList { "Form1" });
-    const QPointer<QWidget> form2 = onlyVisibleWindow();
-    QVERIFY(form2);
-    QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
+    const QPointer<QWidget> licence = onlyVisibleWindow();
+    QVERIFY(licence);
+    QCOMPARE(licence->objectName(), QStringLiteral("Form2"));
 
     // Agreement → copy, then "Instalar" twice: the second, while the copier runs, beeps.
-    QVERIFY(click(form2, "Command2"));
-    QWidget *form3 = onlyVisibleWindow();
-    QVERIFY(form3);
-    QCOMPARE(form3->objectName(), QStringLiteral("Form3"));
+    QVERIFY(click(licence, "Command2"));
+    QWidget *copyPage = onlyVisibleWindow();
+    QVERIFY(copyPage);
+    QCOMPARE(copyPage->objectName(), QStringLiteral("Form3"));
     started.services.takeCalls();
-    QVERIFY(click(form3, "Command2"));
-    QVERIFY(click(form3, "Command2"));
+    QVERIFY(click(copyPage, "Command2"));
+    QVERIFY(click(copyPage, "Command2"));
     QCOMPARE(started.services.takeCalls(),
         (QStringList {
             QStringLiteral(R"(start: c:\install\install.com | 0)"), QStringLiteral("beep") }));
-    QCOMPARE(onlyVisibleWindow(), form3);
+    QCOMPARE(onlyVisibleWindow(), copyPage);
 
-    QVERIFY(form2.isNull()); // a closed page is gone
+    QVERIFY(licence.isNull()); // a closed page is gone
 
     // Copy → agreement: a new page, and the licence question again.
-    QVERIFY(click(form3, "Command1"));
-    QWidget *secondForm2 = onlyVisibleWindow();
-    QVERIFY(secondForm2);
-    QCOMPARE(secondForm2->objectName(), QStringLiteral("Form2"));
+    QVERIFY(click(copyPage, "Command1"));
+    QWidget *licenceAgain = onlyVisibleWindow();
+    QVERIFY(licenceAgain);
+    QCOMPARE(licenceAgain->objectName(), QStringLiteral("Form2"));
     QCOMPARE(started.services.takeCalls().size(), 2); // the viewer and the question
 
-    // Agreement → welcome, closing first: the program goes on.
-    QVERIFY(click(secondForm2, "Command1"));
-    QWidget *form1 = onlyVisibleWindow();
-    QVERIFY(form1);
-    QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
+    // Agreement → welcome: the program goes on.
+    QVERIFY(click(licenceAgain, "Command1"));
+    QWidget *welcome = onlyVisibleWindow();
+    QVERIFY(welcome);
+    QCOMPARE(welcome->objectName(), QStringLiteral("Form1"));
     QVERIFY(!started.finished);
     QVERIFY(!started.services.programEnded());
 }
@@ -214,10 +215,10 @@ void TestSetupWindows::frameCloseOfLastPageEndsProgram()
 {
     StartedWizard started;
     QVERIFY(click(onlyVisibleWindow(), "Command2"));
-    QWidget *form2 = onlyVisibleWindow();
-    QVERIFY(form2);
+    QWidget *licence = onlyVisibleWindow();
+    QVERIFY(licence);
     QVERIFY(!started.finished);
-    QVERIFY(form2->close());
+    QVERIFY(licence->close());
     QVERIFY(started.finished);
     QVERIFY(!started.services.programEnded());
 }
@@ -264,17 +265,17 @@ void TestSetupWindows::returnPressesWhicheverButtonHasFocus()
 {
     StartedWizard started;
     QVERIFY(click(onlyVisibleWindow(), "Command2"));
-    QWidget *form2 = onlyVisibleWindow();
-    QVERIFY(form2);
-    auto *back = form2->findChild<QPushButton *>("Command1");
+    QWidget *licence = onlyVisibleWindow();
+    QVERIFY(licence);
+    auto *back = licence->findChild<QPushButton *>("Command1");
     QVERIFY(back);
     QTest::keyClick(back, Qt::Key_Return);
-    QWidget *form1 = onlyVisibleWindow();
-    QVERIFY(form1);
-    QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
+    QWidget *welcome = onlyVisibleWindow();
+    QVERIFY(welcome);
+    QCOMPARE(welcome->objectName(), QStringLiteral("Form1"));
 
     started.services.takeCalls();
-    auto *exit = form1->findChild<QPushButton *>("Command3");
+    auto *exit = welcome->findChild<QPushButton *>("Command3");
     QVERIFY(exit);
     QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(started.services.calls(), QStringList { "end" });
@@ -298,12 +299,12 @@ void TestSetupWindows::modifiedReturnDoesNothing()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     StartedWizard started;
-    QWidget *form1 = onlyVisibleWindow();
-    QVERIFY(form1);
-    auto *next = form1->findChild<QPushButton *>("Command2");
+    QWidget *welcome = onlyVisibleWindow();
+    QVERIFY(welcome);
+    auto *next = welcome->findChild<QPushButton *>("Command2");
     QVERIFY(next);
     QTest::keyClick(next, Qt::Key(key), modifiers);
-    QCOMPARE(onlyVisibleWindow(), form1);
+    QCOMPARE(onlyVisibleWindow(), welcome);
     QVERIFY(!next->isDown());
     QVERIFY(started.services.calls().isEmpty());
 }

@@ -20,9 +20,9 @@ public:
 
     void showPage(Page page, Wizard &) override
     {
-        record(QStringLiteral("show ") + pageName(page));
+        record(QStringLiteral("show ") + pageObjectName(page));
     }
-    void closePage(Page page) override { record(QStringLiteral("close ") + pageName(page)); }
+    void closePage(Page page) override { record(QStringLiteral("close ") + pageObjectName(page)); }
     void finish() override { record(QStringLiteral("finish")); }
 
     QStringList takeLog()
@@ -49,13 +49,13 @@ QString warning(const QString &text)
     return QStringLiteral("message: %1 | 48 | Instalación de Tarvel Vorda 1.0 Beta").arg(text);
 }
 
-Page pageNamed(const QString &name)
+Page pageWithObjectName(const QString &name)
 {
     if (name == QLatin1String("Form2"))
-        return Page::Form2;
+        return Page::Licence;
     if (name == QLatin1String("Form3"))
-        return Page::Form3;
-    return Page::Form1;
+        return Page::Copy;
+    return Page::Welcome;
 }
 
 // Runs one event on an open page: "next Form1", "back Form3", "exit Form2", "frame Form1"
@@ -68,12 +68,12 @@ void runEvent(const QString &event, Wizard &wizard, RecordingServices &services)
         const int status = event.section(u' ', 1, 1).toInt();
         const QString line = event.section(u' ', 2);
         const bool killed = action == QLatin1String("copier-killed");
-        QVERIFY2(services.endStartedProgram(
-                     ProgramEnd { killed ? 0 : status, killed ? status : 0, line }),
+        QVERIFY2(services.endStartedCommand(
+                     CommandEnd { killed ? 0 : status, killed ? status : 0, line }),
             qPrintable(event));
         return;
     }
-    const Page page = pageNamed(event.section(u' ', 1, 1));
+    const Page page = pageWithObjectName(event.section(u' ', 1, 1));
     // Only an open page can be clicked or closed.
     QVERIFY2(wizard.isOpen(page), qPrintable(event));
     if (action == QLatin1String("next"))
@@ -86,11 +86,11 @@ void runEvent(const QString &event, Wizard &wizard, RecordingServices &services)
         wizard.pageClosed(page);
 }
 
-QStringList pageNames(const QList<Page> &pages)
+QStringList objectNamesOf(const QList<Page> &pages)
 {
     QStringList names;
     for (Page page : pages)
-        names << pageName(page);
+        names << pageObjectName(page);
     return names;
 }
 
@@ -114,7 +114,7 @@ struct WizardRun
                 return;
         }
         QCOMPARE(windows.takeLog(), log);
-        QCOMPARE(pageNames(wizard.openPages()), open);
+        QCOMPARE(objectNamesOf(wizard.openPages()), open);
     }
 };
 
@@ -239,12 +239,12 @@ void TestWizard::welcomePageStaysBehindQuestion()
     QList<Page> openWhileAsked;
     services.setWhileModal([&] { openWhileAsked = wizard.openPages(); });
     services.queueAnswer(MessageAnswer::No);
-    wizard.nextClicked(Page::Form1);
-    QCOMPARE(openWhileAsked, QList<Page> { Page::Form1 });
+    wizard.nextClicked(Page::Welcome);
+    QCOMPARE(openWhileAsked, QList<Page> { Page::Welcome });
 
     // After the end nothing is handled any more, not even the page's own close report.
-    wizard.pageClosed(Page::Form1);
-    wizard.nextClicked(Page::Form1);
+    wizard.pageClosed(Page::Welcome);
+    wizard.nextClicked(Page::Welcome);
     QCOMPARE(windows.takeLog(), (QStringList { "show Form1", Viewer, Question, "end" }));
 }
 

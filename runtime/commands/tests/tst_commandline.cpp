@@ -3,7 +3,7 @@
 
 #include "commands/commandplan.h"
 #include "commands/drivepaths.h"
-#include "commands/programfailures.h"
+#include "commands/commandfailures.h"
 #include "commands/windowscommandline.h"
 #include "environmentguard.h"
 #include "scratchfiles.h"
@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <filesystem>
@@ -63,7 +64,7 @@ QString describe(const CommandLinePlan &plan)
 } // namespace
 
 Q_DECLARE_METATYPE(StartFailure)
-Q_DECLARE_METATYPE(ProgramEnd)
+Q_DECLARE_METATYPE(CommandEnd)
 
 // Windows command lines: how they split into words, and the warnings of a program that could
 // not start or that failed; on Linux, how they are carried out, against a fixture Wine prefix and
@@ -77,8 +78,8 @@ private slots:
     void splitsByWindowsRules();
     void cannotStartMessageSaysWhy_data();
     void cannotStartMessageSaysWhy();
-    void programFailedMessageNamesStatus_data();
-    void programFailedMessageNamesStatus();
+    void commandFailedMessageNamesStatus_data();
+    void commandFailedMessageNamesStatus();
 #ifdef Q_OS_UNIX
     void initTestCase();
     void cleanupTestCase();
@@ -99,14 +100,16 @@ private:
     }
     CommandLineEnvironment fixtureEnvironment(const QString &searchPath) const;
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 #endif
 };
 
 #ifdef Q_OS_UNIX
 void TestCommandLine::initTestCase()
 {
-    QVERIFY(m_root.isValid());
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
     const QByteArray c = fixturePath(QStringLiteral("%C"));
     const QByteArray dosImage = QByteArray("MZ") + QByteArray(62, '\0');
     QVERIFY(writeFile(c + "/install/EULA.TXT", "Licencia\n", false));
@@ -148,12 +151,12 @@ void TestCommandLine::cleanupTestCase()
 QString TestCommandLine::fixture(const QString &text) const
 {
     QString result = text;
-    result.replace(QLatin1String("%C"), m_root.filePath(QStringLiteral("prefix/dosdevices/c:")));
-    result.replace(QLatin1String("%W"), m_root.filePath(QStringLiteral("wine")));
-    result.replace(QLatin1String("%O"), m_root.filePath(QStringLiteral("open")));
-    result.replace(QLatin1String("%V"), m_root.filePath(QStringLiteral("viewer")));
-    result.replace(QLatin1String("%E"), m_root.filePath(QStringLiteral("empty")));
-    result.replace(QLatin1String("%R"), m_root.path());
+    result.replace(QLatin1String("%C"), m_root->filePath(QStringLiteral("prefix/dosdevices/c:")));
+    result.replace(QLatin1String("%W"), m_root->filePath(QStringLiteral("wine")));
+    result.replace(QLatin1String("%O"), m_root->filePath(QStringLiteral("open")));
+    result.replace(QLatin1String("%V"), m_root->filePath(QStringLiteral("viewer")));
+    result.replace(QLatin1String("%E"), m_root->filePath(QStringLiteral("empty")));
+    result.replace(QLatin1String("%R"), m_root->path());
     return result;
 }
 
@@ -501,34 +504,34 @@ void TestCommandLine::cannotStartMessageSaysWhy()
         QStringLiteral("No se pudo iniciar el programa:\n\n") + commandLine + "\n\n" + reason);
 }
 
-void TestCommandLine::programFailedMessageNamesStatus_data()
+void TestCommandLine::commandFailedMessageNamesStatus_data()
 {
-    QTest::addColumn<ProgramEnd>("end");
+    QTest::addColumn<CommandEnd>("end");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("exit-status-with-error-line")
-        << ProgramEnd { 3, 0, "no space left" }
+        << CommandEnd { 3, 0, "no space left" }
         << "El programa terminó con el código de salida 3:\n\nc:\\install\\install.com\n\n"
            "no space left";
-    QTest::newRow("exit-status-without-error-output") << ProgramEnd { 1, 0,
+    QTest::newRow("exit-status-without-error-output") << CommandEnd { 1, 0,
         QString() } << "El programa terminó con el código de salida 1:\n\nc:\\install\\install.com";
 #ifdef Q_OS_UNIX
-    QTest::newRow("signal") << ProgramEnd { 0, SIGKILL, QString() }
+    QTest::newRow("signal") << CommandEnd { 0, SIGKILL, QString() }
                             << "El programa terminó por la señal 9 (SIGKILL):\n\n"
                                "c:\\install\\install.com";
     QTest::newRow("signal-with-error-line")
-        << ProgramEnd { 0, SIGSEGV, "%1 falló" }
+        << CommandEnd { 0, SIGSEGV, "%1 falló" }
         << "El programa terminó por la señal 11 (SIGSEGV):\n\nc:\\install\\install.com\n\n"
            "%1 falló";
 #endif
 }
 
-void TestCommandLine::programFailedMessageNamesStatus()
+void TestCommandLine::commandFailedMessageNamesStatus()
 {
-    QFETCH(ProgramEnd, end);
+    QFETCH(CommandEnd, end);
     QFETCH(QString, message);
     QVERIFY(end.failed());
-    QCOMPARE(programFailedMessage(Copier, end), message);
+    QCOMPARE(commandFailedMessage(Copier, end), message);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -78,27 +78,29 @@ private slots:
     void endedWatchIsToldToo();
 
 private:
-    QByteArray path(const char *name) const { return QFile::encodeName(m_root.filePath(name)); }
+    QByteArray path(const char *name) const { return QFile::encodeName(m_root->filePath(name)); }
     // Starts a shell script watched, and waits for its end to be told.
-    std::optional<ProgramEnd> runWatched(const QByteArray &script, const char *name);
+    std::optional<CommandEnd> runWatched(const QByteArray &script, const char *name);
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 };
 
 void TestDetachedStart::initTestCase()
 {
-    QVERIFY(m_root.isValid());
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
 }
 
-std::optional<ProgramEnd> TestDetachedStart::runWatched(const QByteArray &script, const char *name)
+std::optional<CommandEnd> TestDetachedStart::runWatched(const QByteArray &script, const char *name)
 {
     const QByteArray program = path(name);
     if (!writeFile(program, "#!/bin/sh\n" + script, true))
         return std::nullopt;
-    std::optional<ProgramEnd> told;
+    std::optional<CommandEnd> told;
     int times = 0;
     const std::optional<StartFailure> failure
-        = startDetached(NativeCommand { program, {} }, [&](const ProgramEnd &end) {
+        = startDetached(NativeCommand { program, {} }, [&](const CommandEnd &end) {
               told = end;
               ++times;
           });
@@ -161,8 +163,7 @@ void TestDetachedStart::startFailureSaysWhy()
         QVERIFY(writeFile(program, content, runnable));
     bool told = false;
     const std::optional<StartFailure> failure = startDetached(NativeCommand { program, {} },
-        watched ? std::function<void(const ProgramEnd &)>([&](const ProgramEnd &) { told = true; })
-                : nullptr);
+        watched ? CommandEndHandler([&](const CommandEnd &) { told = true; }) : nullptr);
     QVERIFY(failure);
     if (reason < 0) {
         QCOMPARE(*failure, (StartFailure { MissingFile { QFile::decodeName(program), program } }));
@@ -204,6 +205,10 @@ void TestDetachedStart::watchedEndIsTold_data()
     QTest::newRow("long-line-cut-with-an-ellipsis")
         << QByteArray("printf '%0600d' 0 >&2\nexit 5\n") << 5 << 0 << QString(199, u'0') + u'…'
         << QByteArray(600, '0');
+    const QByteArray euros = QByteArray("€").repeated(300); // three bytes each
+    QTest::newRow("long-line-of-wide-characters-cut-with-an-ellipsis")
+        << QByteArray("printf '" + euros + "' >&2\nexit 5\n") << 5 << 0 << QString(199, u'€') + u'…'
+        << euros;
     QTest::newRow("ended-by-a-signal") << QByteArray("echo adiós >&2\nkill -KILL $$\n") << 0
                                        << SIGKILL << "adiós" << QByteArray("adiós\n");
 }
@@ -217,7 +222,7 @@ void TestDetachedStart::watchedEndIsTold()
     QFETCH(QByteArray, errorOutput);
 
     const QByteArray captured = path("salida-de-error.txt");
-    std::optional<ProgramEnd> end;
+    std::optional<CommandEnd> end;
     {
         const ErrorOutputCapture capture(captured);
         end = runWatched(script, QTest::currentDataTag());
@@ -240,9 +245,9 @@ void TestDetachedStart::startReturnsWhileTheProgramRuns()
     const QByteArray go = path("lento.adelante");
     QVERIFY(writeFile(program,
         "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.05; done\n: >\"$1\"\nexit 3\n", true));
-    std::optional<ProgramEnd> told;
+    std::optional<CommandEnd> told;
     QVERIFY(!startDetached(
-        NativeCommand { program, { finished, go } }, [&](const ProgramEnd &end) { told = end; }));
+        NativeCommand { program, { finished, go } }, [&](const CommandEnd &end) { told = end; }));
     QVERIFY(!fs::exists(fsPath(finished)));
     QVERIFY(!told);
     QVERIFY(writeFile(go, "", false));
@@ -269,7 +274,7 @@ void TestDetachedStart::endIsToldThoughAChildKeepsErrorOutput()
 
     const QByteArray sleeper = path("hijo.pid");
     const QByteArray script = "(" + child + ") &\necho $! >\"" + sleeper + "\"\nexit 4\n";
-    std::optional<ProgramEnd> end;
+    std::optional<CommandEnd> end;
     {
         const ErrorOutputCapture capture(path("salida-del-hijo.txt"));
         end = runWatched(script, QTest::currentDataTag());
@@ -305,12 +310,10 @@ void TestDetachedStart::noDescriptorOfOursIsKept()
     QFile::remove(QFile::decodeName(running));
     const QByteArray program = path("largo.sh");
     QVERIFY(writeFile(program, "#!/bin/sh\necho $$ >\"$1\"\nexec sleep 30\n", true));
-    std::optional<ProgramEnd> told;
-    const std::optional<StartFailure> failure = startDetached(
-        NativeCommand { program, { running } },
-        watched
-            ? std::function<void(const ProgramEnd &)>([&](const ProgramEnd &end) { told = end; })
-            : nullptr);
+    std::optional<CommandEnd> told;
+    const std::optional<StartFailure> failure
+        = startDetached(NativeCommand { program, { running } },
+            watched ? CommandEndHandler([&](const CommandEnd &end) { told = end; }) : nullptr);
     ::close(ours[1]);
     QVERIFY(!failure);
     QTRY_VERIFY_WITH_TIMEOUT(!readFile(running).trimmed().isEmpty(), 10000);
@@ -337,9 +340,9 @@ void TestDetachedStart::endedWatchIsToldToo()
     const QByteArray running = path("sesion.pid");
     const QByteArray program = path("sesion.sh");
     QVERIFY(writeFile(program, "#!/bin/sh\necho $$ >\"$1\"\nexec sleep 30\n", true));
-    std::optional<ProgramEnd> told;
+    std::optional<CommandEnd> told;
     QVERIFY(!startDetached(
-        NativeCommand { program, { running } }, [&](const ProgramEnd &end) { told = end; }));
+        NativeCommand { program, { running } }, [&](const CommandEnd &end) { told = end; }));
     QTRY_VERIFY_WITH_TIMEOUT(!readFile(running).trimmed().isEmpty(), 10000);
     const pid_t started = static_cast<pid_t>(readFile(running).trimmed().toInt());
     // The program's session is the watcher's: its id is the watcher's.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "commands/windowsstart.h"
+#include "commands/commandstart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,16 +30,18 @@ private slots:
 private:
     QString inRoot(const QString &name) const
     {
-        return QDir::toNativeSeparators(m_root.filePath(name));
+        return QDir::toNativeSeparators(m_root->filePath(name));
     }
 
-    QTemporaryDir m_root;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_root;
 };
 
 void TestWindowsStart::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    QVERIFY(QDir(m_root.path()).mkdir(QStringLiteral("Carpeta.TXT")));
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("Carpeta.TXT")));
 }
 
 void TestWindowsStart::watchedProgramTellsItsEnd_data()
@@ -62,10 +64,10 @@ void TestWindowsStart::watchedProgramTellsItsEnd()
 
     const QString helper = QDir::toNativeSeparators(
         QCoreApplication::applicationDirPath() + QStringLiteral("/windowsstart_helper.exe"));
-    std::optional<ProgramEnd> end;
+    std::optional<CommandEnd> end;
     const std::optional<StartFailure> failure
-        = startOnWindows(u'"' + helper + QStringLiteral("\" ") + mode, true,
-            [&end](const ProgramEnd &ended) { end = ended; });
+        = startCommandLine(u'"' + helper + QStringLiteral("\" ") + mode, true,
+            [&end](const CommandEnd &ended) { end = ended; });
     QVERIFY(!failure);
     QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 30000);
     QCOMPARE(end->exitStatus, status);
@@ -100,7 +102,7 @@ void TestWindowsStart::missingFilesAreNamed()
     QFETCH(StartFailure, failure);
     bool ended = false;
     const std::optional<StartFailure> result
-        = startOnWindows(commandLine, true, [&ended](const ProgramEnd &) { ended = true; });
+        = startCommandLine(commandLine, true, [&ended](const CommandEnd &) { ended = true; });
     QVERIFY(result.has_value());
     QCOMPARE(*result, failure);
     QVERIFY(!ended);

@@ -141,7 +141,7 @@ void TestQtServices::failedStartIsReturnedNotShown()
     });
     QtServices services;
     const StartResult result
-        = services.StartProgram(QStringLiteral(R"(c:\install\install.com)"), WindowMode::Hidden);
+        = services.StartCommand(QStringLiteral(R"(c:\install\install.com)"), WindowMode::Hidden);
     QVERIFY(result);
     const auto *missing = std::get_if<MissingFile>(&*result);
     QVERIFY(missing);

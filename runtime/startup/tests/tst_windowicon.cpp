@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 // The window icon offers the classic 32-pixel picture as a window is made and every size its
 // artwork comes in once the window is on screen, and hands out the picture drawn for a size rather
 // than a rescaled one.
@@ -27,9 +29,10 @@ private slots:
     void noArtworkIsNoIcon();
 
 private:
-    QString stem() const { return m_folder.filePath(QStringLiteral("clock")); }
+    QString stem() const { return m_folder->filePath(QStringLiteral("clock")); }
 
-    QTemporaryDir m_folder;
+    // Made as the test starts: listing the functions (-functions) makes none.
+    std::optional<QTemporaryDir> m_folder;
 };
 
 namespace {
@@ -42,7 +45,8 @@ const QList<std::pair<int, QRgb>> fixtureSizes = { { 16, qRgb(255, 0, 0) }, { 32
 
 void TestWindowIcon::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
+    m_folder.emplace();
+    QVERIFY(m_folder->isValid());
     for (const auto &[side, colour] : fixtureSizes) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(colour);
@@ -124,7 +128,7 @@ void TestWindowIcon::picksThePictureDrawnForTheSize()
 
 void TestWindowIcon::noArtworkIsNoIcon()
 {
-    QVERIFY(windowIconFromPngs(m_folder.filePath(QStringLiteral("missing"))).isNull());
+    QVERIFY(windowIconFromPngs(m_folder->filePath(QStringLiteral("missing"))).isNull());
 }
 
 QTEST_MAIN(TestWindowIcon)

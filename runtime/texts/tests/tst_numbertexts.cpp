@@ -188,9 +188,11 @@ void TestNumberTexts::followsDefaultLocale()
 {
     const LocaleGuard guard(spanish);
     QCOMPARE(FormatZero(QStringLiteral("0.")), QStringLiteral("0,"));
+    QCOMPARE(DecimalSeparator(), QStringLiteral(","));
     QCOMPARE(NumberToText(2.5), QStringLiteral("2,5"));
     QLocale::setDefault(english);
     QCOMPARE(FormatZero(QStringLiteral("0.")), QStringLiteral("0."));
+    QCOMPARE(DecimalSeparator(), QStringLiteral("."));
     QCOMPARE(TextToNumber(QStringLiteral("2.5")), 2.5);
 }
 

@@ -115,7 +115,7 @@ void TestValueLabel::showsAValueSetWhileItCouldNotBeDrawn()
     QTRY_COMPARE(hidden.onScreen(), reference.onScreen());
 
     // Set while the window holds its updates off, it shows when they are on again, and the label
-    // takes its updates back from the window as before.
+    // follows the window's updates again.
     LabelWindow held(QStringLiteral("8:03:59"));
     QVERIFY(held.showAndWait());
     held.window.setUpdatesEnabled(false);

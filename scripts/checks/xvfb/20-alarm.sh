@@ -15,7 +15,7 @@ source scripts/lib/alarm.sh
 check_name=alarm
 
 echo "-- widget tests on xcb"
-"$build/tests/tst_alarmform" -platform xcb
+"$build/tests/tst_alarmwindow" -platform xcb
 
 echo "-- the real program"
 LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "form1.h"
+#include "welcomepage.h"
 
 #include "widgets/twips.h"
 
 #include <QPushButton>
 
-Form1::Form1(Wizard &wizard)
-    : WizardPage(Page::Form1, wizard)
+WelcomePage::WelcomePage(Wizard &wizard)
+    : WizardPage(Page::Welcome, wizard)
 {
     resize(twipsToPixels(4950), twipsToPixels(3195));
     addHeading(QStringLiteral("¡Bienvenido!"), 120, 120, 2295, 495);
@@ -19,7 +19,7 @@ Form1::Form1(Wizard &wizard)
                              "instalación. Puede pulsar el botón salir en cualquier "
                              "momento de la instalación para cancelarla."),
         120, 840, 4695, 975);
-    button(1)->setText(QStringLiteral("< Atrás"));
-    button(1)->hide();
-    button(2)->setText(QStringLiteral("Siguiente >"));
+    backButton()->setText(QStringLiteral("< Atrás"));
+    backButton()->hide();
+    nextButton()->setText(QStringLiteral("Siguiente >"));
 }

@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QString>
 
-// An operand holder: empty, a text captured from the readout, or a number. An operand captured
-// as text is read back with TextToNumber each time it is used as a number, so what was shown is
-// what is computed with.
-class ValueSlot
+// An operand of the calculator: empty, a text captured from the readout, or a number. An operand
+// captured as text is read back with TextToNumber each time it is used as a number, so what was
+// shown is what is computed with.
+class Operand
 {
 public:
     enum class Kind {
@@ -18,9 +18,9 @@ public:
         Number,
     };
 
-    ValueSlot() = default;
-    static ValueSlot fromText(const QString &text);
-    static ValueSlot fromNumber(double number);
+    Operand() = default;
+    static Operand fromText(const QString &text);
+    static Operand fromNumber(double number);
 
     Kind kind() const { return m_kind; }
     // Empty is 0, a text is TextToNumber of it, a number itself.

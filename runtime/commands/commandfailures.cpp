@@ -1,36 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "programfailures.h"
+#include "commandfailures.h"
+
+#include "commands/commandstart.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstring>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-
 namespace {
-
-// The system's own words for an error code, in the user's language.
-QString systemErrorText(int code)
-{
-#ifdef Q_OS_WIN
-    wchar_t *text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
-    ::LocalFree(text);
-    if (!message.isEmpty())
-        return message;
-    return QStringLiteral("código de error %1").arg(code);
-#else
-    return QString::fromLocal8Bit(std::strerror(code));
-#endif
-}
 
 // The reason as the line that follows "No se pudo iniciar el programa".
 QString reasonText(const StartFailure &failure)
@@ -80,29 +59,13 @@ QString signalName(int signal)
 
 } // namespace
 
-QString lastMeaningfulLine(const QString &output)
-{
-    constexpr qsizetype longest = 200;
-    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
-    const QStringList lines = output.split(lineEnd);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString text = line->trimmed();
-        if (text.isEmpty())
-            continue;
-        if (text.size() <= longest)
-            return text;
-        return text.left(longest - 1) + u'…';
-    }
-    return QString();
-}
-
 QString cannotStartMessage(const QString &commandLine, const StartFailure &failure)
 {
     return QStringLiteral("No se pudo iniciar el programa:\n\n%1\n\n%2")
         .arg(commandLine, reasonText(failure));
 }
 
-QString programFailedMessage(const QString &commandLine, const ProgramEnd &end)
+QString commandFailedMessage(const QString &commandLine, const CommandEnd &end)
 {
     QString message = end.signal != 0
         ? QStringLiteral("El programa terminó por la señal %1:\n\n%2")

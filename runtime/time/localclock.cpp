@@ -3,8 +3,6 @@
 
 #include "localclock.h"
 
-#include "texts/timetexts.h"
-
 #include <QDateTime>
 
 namespace {

@@ -5,7 +5,7 @@
 // input one command a line, and prints the services each command called and then the caption
 // and the time label's text. See alarmscript.h for the commands.
 #include "alarmscript.h"
-#include "services/driverarguments.h"
+#include "driverarguments.h"
 
 #include <QCoreApplication>
 #include <QLocale>

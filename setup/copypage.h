@@ -6,10 +6,10 @@
 #include "wizardpage.h"
 
 // The copy page: starts the copier.
-class Form3 : public WizardPage
+class CopyPage : public WizardPage
 {
     Q_OBJECT
 
 public:
-    explicit Form3(Wizard &wizard);
+    explicit CopyPage(Wizard &wizard);
 };

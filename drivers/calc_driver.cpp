@@ -5,7 +5,7 @@
 // message boxes it showed or its beep (a refused key) and then the readout text.
 #include "calculatorengine.h"
 #include "calculatorkeys.h"
-#include "services/driverarguments.h"
+#include "driverarguments.h"
 #include "services/recordingservices.h"
 
 #include <QTextStream>
@@ -36,11 +36,13 @@ int main(int argc, char **argv)
     QTextStream in(stdin);
     QString key;
     while (!(in >> key, key.isEmpty())) {
-        if (!pressKey(engine, key)) {
+        const std::optional<CalculatorKey> pressed = keyNamed(key);
+        if (!pressed) {
             out.flush();
             err << "calc-driver: unknown key \"" << key << "\"\n";
             return usage(err);
         }
+        pressKey(engine, *pressed);
         for (const QString &call : services.takeCalls())
             out << call << '\n';
         out << engine.readout() << '\n';

@@ -17,21 +17,24 @@ class ValueLabel;
 
 // The alarm clock's window: the time label, the menu bar with "&Formato" and "&Salir", and the
 // half-second timer. It passes its events to AlarmLogic; its own work is the font command.
-class AlarmForm : public QMainWindow, private AlarmDisplay
+//
+// Object names, for tests and accessibility tools: the window is "AlarmForm", the time label
+// "lblTime", the timer "Timer1", the commands "mnuFormat" and "mnuExit".
+class AlarmWindow : public QMainWindow, private AlarmDisplay
 {
     Q_OBJECT
 
 public:
     // With no chooser given, the font command opens the program's own font dialog.
-    explicit AlarmForm(
+    explicit AlarmWindow(
         Services &services, FontChooser *fontChooser = nullptr, QWidget *parent = nullptr);
-    ~AlarmForm() override;
+    ~AlarmWindow() override;
 
     const AlarmLogic &logic() const { return m_logic; }
 
 public slots:
-    // Timer1's tick; public so that tests can tick without waiting.
-    void Timer1_Timer();
+    // The half-second timer's tick; public so that tests can tick without waiting.
+    void tick();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -43,7 +46,8 @@ protected:
 
 private:
     void backgroundClicked();
-    void ApplyChosenFont();
+    // The font command: the time label takes what the chooser returns.
+    void chooseFont();
     void exitClicked();
 
     // AlarmDisplay
@@ -58,11 +62,11 @@ private:
 
     Services &m_services;
     std::unique_ptr<FontChooser> m_ownChooser;
-    CommonDialog dlgCommonDialog;
+    CommonDialog m_commonDialog;
     AlarmLogic m_logic;
-    ValueLabel *lblTime;
-    QTimer *Timer1;
-    QAction *mnuFormat;
-    QAction *mnuExit;
+    ValueLabel *m_timeLabel = nullptr;
+    QTimer *m_tickTimer = nullptr;
+    QAction *m_fontCommand = nullptr;
+    QAction *m_exitCommand = nullptr;
     bool m_placed = false;
 };

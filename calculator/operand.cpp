@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "valueslot.h"
+#include "operand.h"
 
 #include "texts/numbertexts.h"
 
-ValueSlot ValueSlot::fromText(const QString &text)
+Operand Operand::fromText(const QString &text)
 {
-    ValueSlot slot;
-    slot.m_kind = Kind::Text;
-    slot.m_text = text;
-    return slot;
+    Operand operand;
+    operand.m_kind = Kind::Text;
+    operand.m_text = text;
+    return operand;
 }
 
-ValueSlot ValueSlot::fromNumber(double number)
+Operand Operand::fromNumber(double number)
 {
-    ValueSlot slot;
-    slot.m_kind = Kind::Number;
-    slot.m_number = number;
-    return slot;
+    Operand operand;
+    operand.m_kind = Kind::Number;
+    operand.m_number = number;
+    return operand;
 }
 
-double ValueSlot::toNumber(const QLocale &locale) const
+double Operand::toNumber(const QLocale &locale) const
 {
     switch (m_kind) {
     case Kind::Empty:
@@ -34,7 +34,7 @@ double ValueSlot::toNumber(const QLocale &locale) const
     return 0;
 }
 
-QString ValueSlot::toText(const QLocale &locale) const
+QString Operand::toText(const QLocale &locale) const
 {
     switch (m_kind) {
     case Kind::Empty:

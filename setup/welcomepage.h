@@ -5,11 +5,11 @@
 
 #include "wizardpage.h"
 
-// The licence agreement page: shown once the user agreed.
-class Form2 : public WizardPage
+// The welcome page.
+class WelcomePage : public WizardPage
 {
     Q_OBJECT
 
 public:
-    explicit Form2(Wizard &wizard);
+    explicit WelcomePage(Wizard &wizard);
 };

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
 #include "environmentguard.h"
-#include "services/localclock.h"
+#include "time/localclock.h"
 #include "texts/timetexts.h"
 
 #include <QDateTime>
@@ -27,6 +27,7 @@ DateTimeValue lookUpFakeLocalTime(qint64 systemSecond)
     return DateTimeValue::fromSeconds((systemSecond + 3 * 3600) % DateTimeValue::SecondsPerDay);
 }
 
+#ifdef Q_OS_UNIX
 // Reads the clock inside one system second, the second read before and after it, and returns
 // that second: a reading made across the change of second is made again.
 qint64 readWithinOneSecond(LocalClock &clock, DateTimeValue &reading)
@@ -45,6 +46,7 @@ void waitForSecondAfter(qint64 second)
     while (QDateTime::currentSecsSinceEpoch() == second)
         QThread::msleep(5);
 }
+#endif
 
 } // namespace
 

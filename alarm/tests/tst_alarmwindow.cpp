@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "alarmform.h"
+#include "alarmwindow.h"
 #include "eventcounter.h"
 #include "fontchoice.h"
 #include "localeguard.h"
@@ -64,7 +64,7 @@ constexpr QPoint OnTheBackground(128, 46);
 
 Q_DECLARE_METATYPE(std::optional<FontChoice>)
 
-class TestAlarmForm : public QObject
+class TestAlarmWindow : public QObject
 {
     Q_OBJECT
 
@@ -90,41 +90,41 @@ private:
     const LocaleGuard m_locale { LocaleGuard::spanish() };
 };
 
-void TestAlarmForm::cleanup()
+void TestAlarmWindow::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestAlarmForm::windowAsLaidOut()
+void TestAlarmWindow::windowAsLaidOut()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    QCOMPARE(form.windowTitle(), QStringLiteral("Reloj con alarma"));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Horiva"));
+    AlarmWindow window(services, &chooser);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Reloj con alarma"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Horiva"));
 
     // Client area 2010 x 780 twips below the menu bar; fixed; minimise button, no maximise.
-    QCOMPARE(form.centralWidget()->size(), QSize(134, 52));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.centralWidget()->size(), QSize(134, 52));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(QFile::exists(QStringLiteral(":/icons/horiva-32.png")));
 
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
     QVERIFY(label);
     QCOMPARE(label->geometry(), QRect(8, 8, 113, 29));
     QCOMPARE(label->font().pointSize(), 12);
     QVERIFY(label->font().bold());
     QVERIFY(label->text().isEmpty());
 
-    auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 500);
 
     // Two commands straight on the menu bar, no drop-down lists.
-    const QList<QAction *> commands = form.menuBar()->actions();
+    const QList<QAction *> commands = window.menuBar()->actions();
     QCOMPARE(commands.size(), 2);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("mnuFormat"));
     QCOMPARE(commands[0]->text(), QStringLiteral("&Formato"));
@@ -133,39 +133,39 @@ void TestAlarmForm::windowAsLaidOut()
     QVERIFY(!commands[0]->menu() && !commands[1]->menu());
 }
 
-void TestAlarmForm::ticksShowTheTime()
+void TestAlarmWindow::ticksShowTheTime()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
+    AlarmWindow window(services, &chooser);
+    window.show();
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 5, 9));
-    form.Timer1_Timer();
+    window.tick();
     QCOMPARE(
-        form.findChild<QLabel *>(QStringLiteral("lblTime"))->text(), QStringLiteral("7:05:09"));
+        window.findChild<QLabel *>(QStringLiteral("lblTime"))->text(), QStringLiteral("7:05:09"));
 }
 
-void TestAlarmForm::onlyTheBackgroundOpensThePrompt()
+void TestAlarmWindow::onlyTheBackgroundOpensThePrompt()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    AlarmWindow window(services, &chooser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
 
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(services.calls(), QStringList());
 
     services.queueText(QStringLiteral("7:30"));
-    QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
+    QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
     QCOMPARE(services.takeCalls(),
         QStringList(
             QStringLiteral("ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | ")));
-    QCOMPARE(form.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
+    QCOMPARE(window.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
 }
 
-void TestAlarmForm::keysOpenThePrompt_data()
+void TestAlarmWindow::keysOpenThePrompt_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -189,7 +189,7 @@ void TestAlarmForm::keysOpenThePrompt_data()
 }
 
 // The keys open the very prompt a click on the background opens; Cancel there clears the alarm.
-void TestAlarmForm::keysOpenThePrompt()
+void TestAlarmWindow::keysOpenThePrompt()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -198,65 +198,65 @@ void TestAlarmForm::keysOpenThePrompt()
 
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    AlarmWindow window(services, &chooser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto press = [&] {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-        QApplication::sendEvent(&form, &event);
+        QApplication::sendEvent(&window, &event);
     };
 
     services.queueText(QStringLiteral("7:30"));
     press();
     if (!opens) {
         QCOMPARE(services.calls(), QStringList());
-        QCOMPARE(form.logic().AlarmTime().text(), QString());
+        QCOMPARE(window.logic().AlarmTime().text(), QString());
         return;
     }
     QCOMPARE(services.takeCalls(),
         QStringList(
             QStringLiteral("ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | ")));
-    QCOMPARE(form.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
+    QCOMPARE(window.logic().AlarmTime().text(), QStringLiteral("7:30:00"));
 
     press(); // nothing queued: Cancel
     QCOMPARE(services.takeCalls(),
         QStringList(QStringLiteral(
             "ask: Por favor, escriba la hora de alarma. | Alarma de Horiva | 7:30:00")));
-    QCOMPARE(form.logic().AlarmTime().text(), QString());
+    QCOMPARE(window.logic().AlarmTime().text(), QString());
 }
 
 // Return and Space take nothing from the menu bar's access keys.
-void TestAlarmForm::menuAccessKeys()
+void TestAlarmWindow::menuAccessKeys()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
+    AlarmWindow window(services, &chooser);
+    window.show();
     // Shortcuts go to the active window; on X with no window manager nothing else activates it.
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
     QCOMPARE(chooser.flagsSeen, 259);
-    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(services.takeCalls(), QStringList(QStringLiteral("end")));
 }
 
-void TestAlarmForm::minimisedCaption()
+void TestAlarmWindow::minimisedCaption()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
+    AlarmWindow window(services, &chooser);
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(19, 45, 0));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.setWindowState(Qt::WindowMinimized);
-    QTRY_COMPARE(form.windowTitle(), QStringLiteral("19:45"));
-    form.setWindowState(Qt::WindowNoState);
-    QTRY_COMPARE(form.windowTitle(), QStringLiteral("Horiva"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("19:45"));
+    window.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Horiva"));
 }
 
-void TestAlarmForm::tickRepaintsOnlyTheLabel_data()
+void TestAlarmWindow::tickRepaintsOnlyTheLabel_data()
 {
     QTest::addColumn<QString>("next");
     QTest::addColumn<int>("labelPaints");
@@ -267,28 +267,28 @@ void TestAlarmForm::tickRepaintsOnlyTheLabel_data()
 
 // A tick in a second already shown paints nothing; one that changes the text paints the label
 // alone, not the window, its menu bar or the background beneath.
-void TestAlarmForm::tickRepaintsOnlyTheLabel()
+void TestAlarmWindow::tickRepaintsOnlyTheLabel()
 {
     QFETCH(QString, next);
     QFETCH(int, labelPaints);
 
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    AlarmWindow window(services, &chooser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 5, 9));
-    form.Timer1_Timer();
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    window.tick();
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
     QTRY_COMPARE(label->text(), QStringLiteral("7:05:09"));
     QTest::qWait(50);
 
     EventCounter paints(QEvent::Paint, label);
-    const QList<QWidget *> others = { &form, form.menuBar(), form.centralWidget() };
+    const QList<QWidget *> others = { &window, window.menuBar(), window.centralWidget() };
     for (QWidget *widget : others)
         paints.watch(widget);
     services.setCurrentTime(*TextToTime(next));
-    form.Timer1_Timer();
+    window.tick();
     QCOMPARE(label->text(), next);
     QTest::qWait(100);
     QCOMPARE(paints.count(label), labelPaints);
@@ -299,16 +299,16 @@ void TestAlarmForm::tickRepaintsOnlyTheLabel()
 // The alarm's beeps and its message box come after the tick that found it due has returned; the
 // timer goes on ticking while the beeps sound and while the box is open, keeping the label and,
 // minimised, the caption up to date, and raises nothing more.
-void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
+void TestAlarmWindow::ticksGoOnInsideTheAlarmBox()
 {
     RecordingServices services;
     ScriptedChooser chooser;
-    AlarmForm form(services, &chooser);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    AlarmWindow window(services, &chooser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
     services.queueText(QStringLiteral("7:30"));
-    QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
+    QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
     services.takeCalls();
 
     bool labelFollowedWhileBeeping = false;
@@ -324,10 +324,10 @@ void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
     services.setWhileModal([&] {
         services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 5));
         labelFollowed = QTest::qWaitFor([&] { return label->text() == u"7:30:05"; });
-        form.setWindowState(Qt::WindowMinimized);
+        window.setWindowState(Qt::WindowMinimized);
         services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 31, 0));
-        captionFollowed = QTest::qWaitFor([&] { return form.windowTitle() == u"7:31"; });
-        soundedInsideBox = form.logic().AlarmSounded();
+        captionFollowed = QTest::qWaitFor([&] { return window.windowTitle() == u"7:31"; });
+        soundedInsideBox = window.logic().AlarmSounded();
     });
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(7, 30, 0));
     QTRY_VERIFY(!services.calls().isEmpty());
@@ -337,7 +337,7 @@ void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
     QVERIFY(labelFollowed);
     QVERIFY(captionFollowed);
     QVERIFY(!soundedInsideBox);
-    QVERIFY(form.logic().AlarmSounded());
+    QVERIFY(window.logic().AlarmSounded());
     // The box names the time it opened, after the beeps.
     const QStringList raisedOnce
         = { QStringLiteral("beep"), QStringLiteral("beep"), QStringLiteral("beep"),
@@ -345,7 +345,7 @@ void TestAlarmForm::ticksGoOnInsideTheAlarmBox()
     QCOMPARE(services.takeCalls(), raisedOnce);
 }
 
-void TestAlarmForm::fontAppliedInOrder_data()
+void TestAlarmWindow::fontAppliedInOrder_data()
 {
     QTest::addColumn<std::optional<FontChoice>>("answer");
     QTest::addColumn<QString>("family");
@@ -376,7 +376,7 @@ void TestAlarmForm::fontAppliedInOrder_data()
         << std::optional(badColor) << "DejaVu Serif" << 20.5 << black << false;
 }
 
-void TestAlarmForm::fontAppliedInOrder()
+void TestAlarmWindow::fontAppliedInOrder()
 {
     QFETCH(std::optional<FontChoice>, answer);
     QFETCH(QString, family);
@@ -387,9 +387,9 @@ void TestAlarmForm::fontAppliedInOrder()
     RecordingServices services;
     ScriptedChooser chooser;
     chooser.answer = answer;
-    AlarmForm form(services, &chooser);
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
-    form.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
+    AlarmWindow window(services, &chooser);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
+    window.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
 
     QCOMPARE(chooser.flagsSeen, 259);
     const LabelLook look(label);
@@ -403,46 +403,46 @@ void TestAlarmForm::fontAppliedInOrder()
     QCOMPARE(services.calls(), QStringList());
 }
 
-void TestAlarmForm::largeFontKeepsTheLabelsSize()
+void TestAlarmWindow::largeFontKeepsTheLabelsSize()
 {
     RecordingServices services;
     ScriptedChooser chooser;
     chooser.answer = FontChoice { QStringLiteral("DejaVu Sans"), 72, QColor(Qt::blue), true };
-    AlarmForm form(services, &chooser);
-    form.show();
-    auto *label = form.findChild<QLabel *>(QStringLiteral("lblTime"));
+    AlarmWindow window(services, &chooser);
+    window.show();
+    auto *label = window.findChild<QLabel *>(QStringLiteral("lblTime"));
     services.setCurrentTime(DateTimeValue::fromTimeOfDay(23, 59, 59));
-    form.Timer1_Timer();
+    window.tick();
     const QRect labelBefore = label->geometry();
-    const QSize windowBefore = form.size();
-    form.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
+    const QSize windowBefore = window.size();
+    window.findChild<QAction *>(QStringLiteral("mnuFormat"))->trigger();
     QCOMPARE(label->font().pointSize(), 72);
     QCOMPARE(label->geometry(), labelBefore);
-    QCOMPARE(form.size(), windowBefore);
+    QCOMPARE(window.size(), windowBefore);
 }
 
-void TestAlarmForm::exitAndCloseEndTheProgram()
+void TestAlarmWindow::exitAndCloseEndTheProgram()
 {
     {
         RecordingServices services;
         ScriptedChooser chooser;
-        AlarmForm form(services, &chooser);
-        form.show();
+        AlarmWindow window(services, &chooser);
+        window.show();
         services.queueText(QStringLiteral("7:30"));
-        QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
+        QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, OnTheBackground);
         services.takeCalls();
-        form.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(services.takeCalls(), QStringList(QStringLiteral("end")));
     }
     {
         RecordingServices services;
         ScriptedChooser chooser;
-        AlarmForm form(services, &chooser);
-        form.show();
-        QVERIFY(form.close());
+        AlarmWindow window(services, &chooser);
+        window.show();
+        QVERIFY(window.close());
         QCOMPARE(services.takeCalls(), QStringList(QStringLiteral("end")));
     }
 }
 
-QTEST_MAIN(TestAlarmForm)
-#include "tst_alarmform.moc"
+QTEST_MAIN(TestAlarmWindow)
+#include "tst_alarmwindow.moc"

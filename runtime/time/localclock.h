@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "texts/datetimevalue.h"
+#include "time/datetimevalue.h"
 
 #include <QtGlobal>
 
@@ -13,7 +13,7 @@
 // Turning the system's time into local time looks the time zone up again each time (on glibc a
 // stat of /etc/localtime); that look-up is made once per system second, and the time of day of
 // that second is kept for the ticks that fall inside it. A changed time zone or system clock
-// shows within a second, as before.
+// shows within a second.
 class LocalClock
 {
 public:

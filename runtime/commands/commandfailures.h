@@ -6,9 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <variant>
 
-// Why a command line could not be started, and how a started program ended, with the warnings
+// Why a command line could not be started, and how what it started ended, with the warnings
 // that tell the user. These cross Services (services.h), so the programs' logic decides what
 // to show and tests see it.
 
@@ -64,8 +65,8 @@ struct NoViewer
 
 using StartFailure = std::variant<MissingFile, NotOnPath, NotExecutable, NoViewer>;
 
-// How a started program ended: its exit status, or the signal that ended it.
-struct ProgramEnd
+// How the program a command line started ended: its exit status, or the signal that ended it.
+struct CommandEnd
 {
     int exitStatus = 0; // when signal is 0
     int signal = 0; // the signal that ended it; 0 when it exited
@@ -74,14 +75,13 @@ struct ProgramEnd
     bool failed() const { return signal != 0 || exitStatus != 0; }
 };
 
-// The line of a program's output worth showing: the last one with text in it, split at both
-// line ends (progress lines end in a bare carriage return), without surrounding white space,
-// and cut with "…" when it is too long for a message box.
-QString lastMeaningfulLine(const QString &output);
+// Told how the program a command line started ended, from the event loop, whether it failed or
+// not.
+using CommandEndHandler = std::function<void(const CommandEnd &)>;
 
 // The warning for a command line that could not be started, saying why.
 QString cannotStartMessage(const QString &commandLine, const StartFailure &failure);
 
-// The warning for a started program that ended with a failure: the command line, its status,
+// The warning for a command line whose program ended with a failure: the command line, its status,
 // and the last line of its error output where it wrote one.
-QString programFailedMessage(const QString &commandLine, const ProgramEnd &end);
+QString commandFailedMessage(const QString &commandLine, const CommandEnd &end);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 
-#include "form3.h"
+#include "copypage.h"
 
 #include "widgets/twips.h"
 
@@ -13,12 +13,12 @@
 // A fixed dialog border with a close button only. Qt::Tool keeps the page a top-level window of
 // its own while leaving it out of the taskbar: on X11 it becomes a utility window, on Windows a
 // tool window, and neither gets a taskbar entry.
-static constexpr Qt::WindowFlags Form3Flags = Qt::Tool | Qt::CustomizeWindowHint
+static constexpr Qt::WindowFlags copyPageFlags = Qt::Tool | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::MSWindowsFixedSizeDialogHint;
 
-Form3::Form3(Wizard &wizard)
-    : WizardPage(Page::Form3, wizard, Form3Flags)
+CopyPage::CopyPage(Wizard &wizard)
+    : WizardPage(Page::Copy, wizard, copyPageFlags)
 {
     const QSize size(twipsToPixels(4980), twipsToPixels(3225));
     setFixedSize(size);
@@ -31,6 +31,6 @@ Form3::Form3(Wizard &wizard)
                            "programas debe crear usted mismos los accesos directos y que para "
                            "desinstalar sólo debe borrar el directorio \"c:\\Vorda\"."),
         0, 720, 4935, 975);
-    button(1)->setText(QStringLiteral("< Atrás"));
-    button(2)->setText(QStringLiteral("Instalar"));
+    backButton()->setText(QStringLiteral("< Atrás"));
+    nextButton()->setText(QStringLiteral("Instalar"));
 }

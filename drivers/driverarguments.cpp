@@ -6,13 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-#include <cstdio>
 #include <cstring>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 bool applyDriverArguments(int argc, char **argv)
 {
@@ -22,11 +16,4 @@ bool applyDriverArguments(int argc, char **argv)
         QLocale::setDefault(QLocale(QString::fromLocal8Bit(argv[++i])));
     }
     return true;
-}
-
-void printPlainLineEnds()
-{
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QDate>
+#include <QTime>
 #include <QtGlobal>
 
 // A point in time counted from a fixed day zero, the time of day being the fraction of a day.
@@ -62,3 +64,14 @@ private:
     }
     qint64 m_seconds = 0;
 };
+
+// Day zero is 30 December 1899, so dates of the twentieth century onwards have positive day
+// counts.
+QDate DayZero();
+// A time of day alone (day count 0), whole seconds.
+DateTimeValue TimeOfDayValue(QTime time);
+// A date with a time of day; an invalid time counts as midnight.
+DateTimeValue DateTimeValueOf(QDate date, QTime time = QTime(0, 0));
+// The date part of a value (DayZero() for a time of day alone) and its time of day.
+QDate DateOf(DateTimeValue value);
+QTime TimeOfDayOf(DateTimeValue value);

@@ -5,11 +5,11 @@
 
 #include "wizardpage.h"
 
-// The welcome page.
-class Form1 : public WizardPage
+// The licence agreement page: shown once the user agreed.
+class LicencePage : public WizardPage
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Wizard &wizard);
+    explicit LicencePage(Wizard &wizard);
 };
