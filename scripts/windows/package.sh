@@ -15,6 +15,8 @@ cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
 source scripts/windows/lib/qt-cache.sh
 source scripts/windows/lib/wine.sh
+source scripts/windows/lib/qt-source.sh
+source scripts/lib/packages.sh
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no project version in $build/CMakeCache.txt" >&2; exit 1; }
@@ -42,8 +44,10 @@ python3 scripts/windows/lib/pe-imports.py check "$stage"
 # The licence, with Windows' line ends, and the notices of what is shipped with the programs,
 # made from the sources of each part; every DLL must have its notice.
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
-python3 scripts/windows/lib/notices.py "$stage" "$qt_prefix" "$(qt_source_folder)" \
-    "${qt_configure_options[@]}" >"$stage/THIRD-PARTY-NOTICES.txt"
+qt_notices=$(qt_source_folder)
+python3 scripts/windows/lib/notices.py make "$stage" "$qt_prefix" "$qt_notices" "$version" \
+    "$(qt_source_version)" "${qt_configure_options[@]}" \
+    --search "${search[@]}" /usr/share/qt6/translations >"$stage/THIRD-PARTY-NOTICES.txt"
 python3 scripts/windows/lib/notices.py check "$stage"
 
 zip=$out/TarvelVorda-$version-windows-x64.zip
