@@ -14,9 +14,9 @@ QString runningMarkName(const QString &programName, const QString &folder)
     // Opening a folder takes the backup-semantics flag; no access is asked, so a folder that
     // another program holds open is opened all the same.
     const std::wstring path = QDir::toNativeSeparators(folder).toStdWString();
-    const HANDLE handle = ::CreateFileW(path.c_str(), 0,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle
+        = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return {};
     BY_HANDLE_FILE_INFORMATION information {};
@@ -24,10 +24,11 @@ QString runningMarkName(const QString &programName, const QString &folder)
     ::CloseHandle(handle);
     if (!known)
         return {};
-    const QString identity = QStringLiteral("%1-%2%3")
-                                 .arg(ulong(information.dwVolumeSerialNumber), 8, 16, QLatin1Char('0'))
-                                 .arg(ulong(information.nFileIndexHigh), 8, 16, QLatin1Char('0'))
-                                 .arg(ulong(information.nFileIndexLow), 8, 16, QLatin1Char('0'));
+    const QString identity
+        = QStringLiteral("%1-%2%3")
+              .arg(ulong(information.dwVolumeSerialNumber), 8, 16, QLatin1Char('0'))
+              .arg(ulong(information.nFileIndexHigh), 8, 16, QLatin1Char('0'))
+              .arg(ulong(information.nFileIndexLow), 8, 16, QLatin1Char('0'));
     return QStringLiteral("TarvelVorda.") + programName + QLatin1Char('.') + identity.toUpper();
 }
 
@@ -35,8 +36,7 @@ void markRunningFromFolder(const QString &programName)
 {
     std::vector<wchar_t> path(MAX_PATH);
     DWORD length = 0;
-    while ((length = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())))
-        == path.size())
+    while ((length = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()))) == path.size())
         path.resize(path.size() * 2);
     const QString program = QString::fromWCharArray(path.data(), int(length));
     const QString name = runningMarkName(programName, program.left(program.lastIndexOf('\\')));

@@ -49,8 +49,9 @@ void TestRunningMark::oneFolderOneName_data()
     QTest::newRow("trailing-separator") << folder + QLatin1Char('\\');
     QTest::newRow("forward-slashes") << QDir::fromNativeSeparators(folder);
     QTest::newRow("through-a-dot-folder") << folder + QStringLiteral("\\.");
-    QTest::newRow("short-name")
-        << (shortLength > 0 ? QString::fromWCharArray(shortPath, int(shortLength)) : folder);
+    QTest::newRow("short-name") << (shortLength > 0
+            ? QString::fromWCharArray(shortPath, int(shortLength))
+            : folder);
 }
 
 void TestRunningMark::oneFolderOneName()
@@ -69,8 +70,8 @@ void TestRunningMark::otherFoldersOtherNames()
     QVERIFY(runningMarkName(QStringLiteral("Calculator"), other) != name);
     QVERIFY(runningMarkName(QStringLiteral("Horiva"), m_folder) != name);
     // A folder that is not there has no program running from it.
-    QVERIFY(runningMarkName(QStringLiteral("Calculator"), other + QStringLiteral("\\falta"))
-                .isEmpty());
+    QVERIFY(
+        runningMarkName(QStringLiteral("Calculator"), other + QStringLiteral("\\falta")).isEmpty());
 }
 
 void TestRunningMark::markHeldWhileRunning()
