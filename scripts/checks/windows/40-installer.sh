@@ -13,9 +13,9 @@
 #   - the uninstaller while Horiva runs from there: exit code not 0 and nothing removed;
 #   - a second installer while one runs: refused, exit code not 0, nothing changed;
 #   - the installer by hand into a second folder (with spaces and accents), pictures of each page
-#     into WINDOWS_BUILD/screenshots/ on the way: the folder offered is the installed copy's, a
-#     program of the copy running asks to close it (Reintentar once it is closed goes on); after
-#     it, one copy on disk, one entry, the shortcuts pointing into the new folder;
+#     into WINDOWS_BUILD/screenshots/ on the way: a program of the copy running asks to close it
+#     (Reintentar once it is closed goes on); after it, one copy on disk, one entry, the shortcuts
+#     pointing into the new folder; run again silently, it upgrades the copy where it now is;
 #   - the uninstaller takes everything away, the folders the installer made included.
 # Usage: 40-installer.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
@@ -71,13 +71,17 @@ holds_the_package() {
         [ -f "$1/$uninstaller" ] &&
         (cd "$stage" && find . -type f -print0 | xargs -0 sha256sum) | (cd "$1" && sha256sum -c --quiet)
 }
+# Whether the three shortcuts are there and each names its program in folder $1 (a shell link
+# holds the target's path in UTF-16).
 shortcuts_point_into() {
-    local shortcut target
-    target=$(python3 -c 'import sys; print(sys.argv[1].encode("utf-16-le").hex())' "$1")
-    for shortcut in Calculadora Horiva Instalación; do
-        [ -f "$menu/$shortcut.lnk" ] || { echo "no Start-menu shortcut $shortcut" >&2; return 1; }
-        xxd -p "$menu/$shortcut.lnk" | tr -d '\n' | grep -q "$target" ||
-            { echo "the shortcut $shortcut does not point into $1" >&2; return 1; }
+    local shortcut
+    for shortcut in Calculadora:Calculator Horiva:Horiva Instalación:Instalación; do
+        [ -f "$menu/${shortcut%%:*}.lnk" ] ||
+            { echo "no Start-menu shortcut ${shortcut%%:*}" >&2; return 1; }
+        python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le")
+                    not in open(sys.argv[1], "rb").read())' \
+            "$menu/${shortcut%%:*}.lnk" "$1\\${shortcut#*:}.exe" ||
+            { echo "the shortcut ${shortcut%%:*} does not point into $1" >&2; return 1; }
     done
 }
 entries_named_tarvel_vorda() {
@@ -147,8 +151,9 @@ code=$(exit_code_of 'C:\instaladores\desinstalar.exe /S _?=C:\Program Files\Tarv
 end_windows_program Horiva.exe "$horiva"
 echo "installer on windows: uninstalling while Horiva runs, exit code $code and nothing removed"
 
-# By hand, into a second folder, while a program of the installed copy runs.
-wine_run 'C:\instaladores\nueva.exe' >/dev/null 2>&1 &
+# By hand, into a second folder (given with /D=, as typed on the folder page), while a program of
+# the installed copy runs.
+windows_command "C:\\instaladores\\nueva.exe /D=$second_windows" &
 setup=$!
 window=$(wait_for_window "$title" 60) || fail "the installer opened no window"
 # A second installer meanwhile is refused.
@@ -174,9 +179,6 @@ next_page
 picture 2-licence
 next_page
 picture 3-folder
-# The folder offered is the installed copy's; another is typed over it.
-xdotool windowfocus --sync "$window" key ctrl+a
-xdotool type --delay 20 "$second_windows"
 calculator=$(start_installed "$first/Calculator.exe")
 wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
 next_page
@@ -198,6 +200,13 @@ holds_the_package "$second" || fail "the second folder is not the package's"
 [ "$(entries_named_tarvel_vorda)" = 1 ] || fail "not one entry: $(entries_named_tarvel_vorda)"
 shortcuts_point_into "$second_windows" || fail "the shortcuts are wrong"
 echo "installer on windows: moved to a second folder by hand: one copy, one entry, its shortcuts"
+
+# Run again, it finds the copy where it is now, and upgrades it there.
+code=$(exit_code_of 'C:\instaladores\nueva.exe /S')
+[ "$code" = 0 ] || fail "installing again ended with $code"
+holds_the_package "$second" && [ ! -e "$first" ] ||
+    fail "installing again did not stay in the installed copy's folder"
+echo "installer on windows: run again, it installs into the installed copy's folder"
 
 # The uninstaller as "Programas y características" starts it; it hands over to a copy of itself
 # and returns before that copy has finished.
