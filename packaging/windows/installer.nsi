@@ -90,7 +90,7 @@ Var CreatedFolder ; the highest folder this installation created, or empty
 !define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Instalación completada"
 !define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$(^Name) se ha instalado correctamente."
 !define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Instalación no completada"
-!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "No se ha instalado nada y no se ha cambiado nada."
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "No se ha cambiado nada en el equipo."
 !insertmacro MUI_PAGE_INSTFILES
 ; The page leaves these two defined (it undefines others by mistake).
 !undef MUI_INSTFILESPAGE_ABORTHEADER_TEXT
@@ -317,7 +317,7 @@ FunctionEnd
         ${EndIf}
     ${Loop}
     ${If} $R3 != ""
-        DetailPrint "$R3"
+        DetailPrint "$R0 está en uso: no se ha cambiado nada."
         SetDetailsView show
         Abort
     ${EndIf}
@@ -371,7 +371,11 @@ Function FindCreatedFolder
 FunctionEnd
 
 Section "Tarvel Vorda"
+    ; Out of the folders it will change, unsaid.
+    SetDetailsPrint none
     SetOutPath "$TEMP"
+    SetDetailsPrint both
+    DetailPrint "Comprobando que ningún programa de $(^Name) esté abierto"
     ; The copy installed before, where its uninstaller still is.
     ReadRegStr $OldFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${IfNot} ${FileExists} "$OldFolder\${UNINSTALLER}"
@@ -463,7 +467,9 @@ SectionEnd
 
 ; The staging folder is the family's own: removed whole.
 Function RemoveStaging
+    SetDetailsPrint none
     SetOutPath "$TEMP"
+    SetDetailsPrint both
     RMDir /r "$INSTDIR\${STAGING}"
 FunctionEnd
 
@@ -541,10 +547,13 @@ FunctionEnd
 !macroend
 
 Section "Uninstall"
+    DetailPrint "Comprobando que ningún programa de $(^Name) esté abierto"
     StrCpy $R0 $INSTDIR
     !insertmacro WaitUntilFree "un."
 
+    SetDetailsPrint none
     SetOutPath "$TEMP"
+    SetDetailsPrint both
     RMDir /r "$INSTDIR\${SET_ASIDE}"
     StrCpy $R4 ""
     !insertmacro VordaEachFile SetAside

@@ -37,7 +37,8 @@ second="$drive_c/Programas míos/Tarvel Vorda (año 2026)"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvel Vorda"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TarvelVorda'
 uninstaller='Desinstalar Tarvel Vorda.exe'
-title='Instalación de Tarvel Vorda'
+# The installer's window and boxes; its pages after the first add a space to the title.
+title='Instalación de Tarvel Vorda ?'
 shots=$build/screenshots
 mkdir -p "$shots"
 
@@ -172,16 +173,18 @@ picture() {
     last_picture=$(wait_until_steady 10 window_pixels "$window")
     capture_window "$window" "$shots/installer-$1.png"
 }
-next_page() { press_keys "$window" Return; }
+# The buttons' access keys: "Siguiente >", "Instalar", "Finalizar" (Return would stay in the
+# licence's text).
+press_button() { press_keys "$window" "alt+$1"; }
 
 picture 1-welcome
-next_page
+press_button s
 picture 2-licence
-next_page
+press_button s
 picture 3-folder
 calculator=$(start_installed "$first/Calculator.exe")
 wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
-next_page
+press_button i
 box=$(wait_for_window_count "$title" 2) || fail "no box asked to close Calculadora"
 wait_until_steady 10 window_pixels "$box" >/dev/null
 capture_window "$box" "$shots/installer-4-program-running.png"
@@ -190,7 +193,7 @@ end_windows_program Calculator.exe "$calculator"
 # Reintentar, the box's default button.
 press_keys "$box" Return
 picture 5-finished
-next_page
+press_button f
 wait_for_exit "$setup" 60 || fail "the installer by hand did not end with 0"
 
 holds_the_package "$second" || fail "the second folder is not the package's"
