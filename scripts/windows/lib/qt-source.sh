@@ -45,11 +45,15 @@ qt_source_folder() {
     folder=$qt_cache_root/qt6-base-$version-notices
     if [ ! -f "$folder/.complete" ]; then
         install_packages dpkg-dev >&2
+        # dpkg-source leaves a copy of the upstream tarball beside what it unpacks: in a folder
+        # of its own, removed with it.
         work=$qt_cache_root/qt6-base-$version-unpacked
         echo "fetching Debian's qt6-base $version source for the notices (once)" >&2
-        unpack_qt_source "$work" >&2 || { echo "could not get Debian's qt6-base source" >&2; return 1; }
+        rm -rf "$work"
+        unpack_qt_source "$work/qtbase" >&2 ||
+            { echo "could not get Debian's qt6-base source" >&2; return 1; }
         rm -rf "$folder"
-        python3 scripts/windows/lib/notices.py keep "$work" "$folder" >&2 || return 1
+        python3 scripts/windows/lib/notices.py keep "$work/qtbase" "$folder" >&2 || return 1
         rm -rf "$work"
         touch "$folder/.complete"
     fi
