@@ -32,6 +32,7 @@ stage="$build/package/Tarvel Vorda"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 drive_c=$WINEPREFIX/drive_c
 first="$drive_c/Program Files/Tarvel Vorda"
+first_windows='C:\Program Files\Tarvel Vorda'
 second_windows='C:\Programas míos\Tarvel Vorda (año 2026)'
 second="$drive_c/Programas míos/Tarvel Vorda (año 2026)"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvel Vorda"
@@ -89,9 +90,11 @@ entries_named_tarvel_vorda() {
     wine_run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /v DisplayName \
         2>/dev/null | tr -d '\r' | grep -c 'REG_SZ *Tarvel Vorda$' || true
 }
+# Starts program $1 (Calculator, Horiva, Instalación) from the installed folder $2, a Windows
+# path, as its shortcut does (under Wine a folder reached through another drive letter is
+# another volume), with no DLL of the build or of MinGW on the search path; $! is its process.
 start_installed() {
-    WINEPATH= wine_run "$1" >/dev/null 2>&1 &
-    echo $!
+    WINEPATH= wine_run "$2\\$1.exe" >/dev/null 2>&1 &
 }
 
 # A clean prefix: no copy of an earlier run.
@@ -106,7 +109,8 @@ code=$(exit_code_of 'C:\instaladores\vieja.exe /S')
 [ -f "$first/antiguo.txt" ] && [ "$(entry_value DisplayVersion)" = 0.9 ] ||
     fail "the old version is not installed: $(entry)"
 before=$(contents "$first")
-calculator=$(start_installed "$first/Calculator.exe")
+start_installed Calculator "$first_windows"
+calculator=$!
 wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
 code=$(exit_code_of 'C:\instaladores\nueva.exe /S')
 [ "$code" != 0 ] || fail "installing over a running Calculator.exe ended with 0"
@@ -117,7 +121,7 @@ end_windows_program Calculator.exe "$calculator"
 echo "installer on windows: over a running Calculator.exe, exit code $code and nothing changed"
 
 # Closed, the upgrade in place, with a program of another folder running.
-WINEPATH= wine_run "$build/bin/Horiva.exe" >/dev/null 2>&1 &
+wine_run "$build/bin/Horiva.exe" >/dev/null 2>&1 &
 other_horiva=$!
 wait_for_window Horiva 60 >/dev/null || fail "the build's Horiva.exe opened no window"
 code=$(exit_code_of 'C:\instaladores\nueva.exe /S')
@@ -128,26 +132,28 @@ holds_the_package "$first" || fail "the upgraded folder is not the package's: $(
 grep -q 'The Tarvel Vorda developers' <<<"$(entry_value Publisher)" ||
     fail "the entry's publisher is $(entry_value Publisher)"
 [ "$(entries_named_tarvel_vorda)" = 1 ] || fail "not one entry: $(entries_named_tarvel_vorda)"
-shortcuts_point_into 'C:\Program Files\Tarvel Vorda' || fail "the shortcuts are wrong"
+shortcuts_point_into "$first_windows" || fail "the shortcuts are wrong"
 echo "installer on windows: upgraded in place, the old version's extra file gone, one entry"
 
-# From the installed folder only: no DLL of the build or of MinGW on the search path.
+# Each program starts from the installed folder alone.
 for program in Calculator:Calculadora Horiva:Horiva Instalación:"Instalación de Tarvel Vorda 1.0 Beta"; do
     file=${program%%:*} window_title=${program#*:}
-    pid=$(start_installed "$first/$file.exe")
+    start_installed "$file" "$first_windows"
+    pid=$!
     wait_for_window "$window_title" 60 >/dev/null || fail "the installed $file.exe opened no window"
     end_windows_program "$file.exe" "$pid"
 done
 
 # The uninstaller while Horiva runs from the folder, run in place (_?=) to give its exit code.
 before=$(contents "$first")
-horiva=$(start_installed "$first/Horiva.exe")
+start_installed Horiva "$first_windows"
+horiva=$!
 wait_for_window Horiva 60 >/dev/null || fail "the installed Horiva.exe opened no window"
 cp "$first/$uninstaller" "$drive_c/instaladores/desinstalar.exe"
 code=$(exit_code_of 'C:\instaladores\desinstalar.exe /S _?=C:\Program Files\Tarvel Vorda')
 [ "$code" != 0 ] || fail "uninstalling while Horiva runs ended with 0"
 [ "$(contents "$first")" = "$before" ] || fail "uninstalling while Horiva runs removed files"
-[ -n "$(entry)" ] && shortcuts_point_into 'C:\Program Files\Tarvel Vorda' ||
+[ -n "$(entry)" ] && shortcuts_point_into "$first_windows" ||
     fail "uninstalling while Horiva runs removed the entry or shortcuts"
 end_windows_program Horiva.exe "$horiva"
 echo "installer on windows: uninstalling while Horiva runs, exit code $code and nothing removed"
@@ -182,7 +188,8 @@ press_button s
 picture 2-licence
 press_button s
 picture 3-folder
-calculator=$(start_installed "$first/Calculator.exe")
+start_installed Calculator "$first_windows"
+calculator=$!
 wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
 press_button i
 box=$(wait_for_window_count "$title" 2) || fail "no box asked to close Calculadora"
