@@ -199,6 +199,8 @@ capture_window "$box" "$shots/installer-4-program-running.png"
 end_windows_program Calculator.exe "$calculator"
 # Reintentar, the box's default button.
 press_keys "$box" Return
+installed_in_second() { [ "$(entry_value InstallLocation)" = "$second_windows" ]; }
+wait_until 120 installed_in_second || fail "Reintentar did not install into the second folder"
 picture 5-finished
 press_button f
 wait_for_exit "$setup" 60 || fail "the installer by hand did not end with 0"
