@@ -39,7 +39,6 @@ python3 scripts/windows/lib/pe-imports.py deploy "$stage" "${search[@]}"
 find "$stage" -iname '*.exe' -exec x86_64-w64-mingw32-strip {} +
 find "$stage" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 python3 scripts/windows/lib/pe-imports.py check "$stage"
-[ -z "${VORDA_EXTRA_FILE:-}" ] || cp "$VORDA_EXTRA_FILE" "$stage/"
 
 # The licence, with Windows' line ends, and the notices of what is shipped with the programs,
 # made from the sources of each part; every DLL must have its notice.
@@ -49,6 +48,8 @@ python3 scripts/windows/lib/notices.py make "$stage" "$qt_prefix" "$qt_notices" 
     "$(qt_source_version)" "${qt_configure_options[@]}" \
     --search "${search[@]}" /usr/share/qt6/translations >"$stage/THIRD-PARTY-NOTICES.txt"
 python3 scripts/windows/lib/notices.py check "$stage"
+# The old version's file of the family's own, which the new version no longer has.
+[ -z "${VORDA_EXTRA_FILE:-}" ] || cp "$VORDA_EXTRA_FILE" "$stage/"
 
 zip=$out/TarvelVorda-$version-windows-x64.zip
 (cd "$out" && cmake -E tar cf "$(basename "$zip")" --format=zip "Tarvel Vorda")
