@@ -62,8 +62,16 @@ exit_code_of() {
     windows_command "$1" || code=$?
     echo "$code"
 }
-entry() { wine_run reg query "$key" 2>/dev/null | tr -d '\r'; }
-entry_value() { entry | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+# The uninstall entry (or the whole list with $1 = all) as a .reg file, read in UTF-16: what reg
+# prints goes through the console's code page, which has no "í" or "ñ" to spare.
+entry() {
+    local exported="$drive_c/instaladores/entrada.reg" where=$key
+    [ "${1:-}" != all ] || where=${key%\\*}
+    rm -f "$exported"
+    wine_run reg export "$where" 'C:\instaladores\entrada.reg' /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$exported" | tr -d '\r'
+}
+entry_value() { entry | sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p" | sed 's/\\\\/\\/g'; }
 # Every file of folder $1 with its digest: what "nothing changed" is measured by.
 contents() { (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum); }
 # Whether folder $1 holds the package's files, byte for byte, its uninstaller and nothing else.
@@ -86,10 +94,7 @@ shortcuts_point_into() {
             { echo "the shortcut ${shortcut%%:*} does not point into $1" >&2; return 1; }
     done
 }
-entries_named_tarvel_vorda() {
-    wine_run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /v DisplayName \
-        2>/dev/null | tr -d '\r' | grep -c 'REG_SZ *Tarvel Vorda$' || true
-}
+entries_named_tarvel_vorda() { entry all | grep -c '^"DisplayName"="Tarvel Vorda"$' || true; }
 # Starts program $1 (Calculator, Horiva, Instalación) from the installed folder $2, a Windows
 # path, as its shortcut does (under Wine a folder reached through another drive letter is
 # another volume), with no DLL of the build or of MinGW on the search path; $! is its process.
@@ -159,7 +164,11 @@ end_windows_program Horiva.exe "$horiva"
 echo "installer on windows: uninstalling while Horiva runs, exit code $code and nothing removed"
 
 # By hand, into a second folder (given with /D=, as typed on the folder page), while a program of
-# the installed copy runs.
+# the installed copy runs: started first, so that the installer's window is in front (keys go to
+# Windows' foreground window).
+start_installed Calculator "$first_windows"
+calculator=$!
+wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
 windows_command "C:\\instaladores\\nueva.exe /D=$second_windows" &
 setup=$!
 window=$(wait_for_window "$title" 60) || fail "the installer opened no window"
@@ -188,9 +197,6 @@ press_button s
 picture 2-licence
 press_button s
 picture 3-folder
-start_installed Calculator "$first_windows"
-calculator=$!
-wait_for_window Calculadora 60 >/dev/null || fail "the installed Calculator.exe opened no window"
 press_button i
 box=$(wait_for_window_count "$title" 2) || fail "no box asked to close Calculadora"
 wait_until_steady 10 window_pixels "$box" >/dev/null
