@@ -198,7 +198,8 @@ picture 2-licence
 press_button s
 picture 3-folder
 press_button i
-box=$(wait_for_window_count "$title" 2) || fail "no box asked to close Calculadora"
+wait_until 60 window_count_is "$title" 2 || fail "no box asked to close Calculadora"
+box=$(titled_windows "$title" | tail -n 1)
 wait_until_steady 10 window_pixels "$box" >/dev/null
 capture_window "$box" "$shots/installer-4-program-running.png"
 [ "$(contents "$first")" = "$before" ] || fail "files changed while the box asked"
