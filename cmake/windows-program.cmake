@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # vorda_windows_program(<target> ICON <file.ico> DESCRIPTION <text>)
-# On Windows, embeds the program's icon and its version information (product Tarvel Vorda, the
-# project's version, a Spanish description) in its .exe. Does nothing elsewhere.
+# On Windows, embeds the program's icon, its version information (product Tarvel Vorda, the
+# project's version, a Spanish description) and its manifest (packaging/windows/program.manifest)
+# in its .exe. Does nothing elsewhere.
 function(vorda_windows_program target)
     if(NOT WIN32)
         return()
@@ -13,6 +14,7 @@ function(vorda_windows_program target)
         set(file_name ${target})
     endif()
     set(VORDA_RC_ICON ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_ICON})
+    set(VORDA_RC_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest)
     set(VORDA_RC_DESCRIPTION ${ARG_DESCRIPTION})
     set(VORDA_RC_NAME ${file_name})
     set(VORDA_RC_FILE ${file_name}.exe)
@@ -24,4 +26,6 @@ function(vorda_windows_program target)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
     target_sources(${target} PRIVATE ${rc})
+    # The resource compiler does not see that the manifest is read.
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${VORDA_RC_MANIFEST})
 endfunction()

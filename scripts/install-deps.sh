@@ -20,8 +20,9 @@ packages=(
     # English locales, which Wine takes from glibc's)
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 perl nsis
     wine wine64 locales
-    # checks of the desktop entries, the AppStream file and the Debian package
-    desktop-file-utils appstream dpkg-dev
+    # checks of the desktop entries, the AppStream file and the Debian package (lintian on its
+    # licence)
+    desktop-file-utils appstream dpkg-dev lintian
     # real windows, screenshots and window checks
     xvfb xauth xdotool x11-utils imagemagick
     # the clipboard and a Spanish keyboard layout for the calculator's key checks

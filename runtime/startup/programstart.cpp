@@ -6,6 +6,7 @@
 #include "widgets/accessibility.h"
 #include "startup/fontfallbacks.h"
 #include "startup/qttranslations.h"
+#include "startup/runningmark.h"
 #include "startup/windowicon.h"
 
 #include <cstdio>
@@ -68,6 +69,7 @@ void releaseHeldMessages(std::vector<HeldMessage> &held)
 
 ProgramStart::ProgramStart(int argc, char *argv[], const Program &program)
 {
+    markRunningFromFolder(program.name);
     // The instance half of the window class is taken from the program file's name, which may
     // not be ASCII ("Instalación"); X's "-name" gives it the program's plain name instead.
     m_arguments.emplace_back(argc > 0 ? argv[0] : "");

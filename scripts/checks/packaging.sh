@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Checks what `cmake --install` and `cpack -G DEB` give: valid desktop entries and AppStream
-# file, the expected files in a staged install and in the package, and each program started
-# from its installed desktop entry on an Xvfb server.
+# file, the expected files in a staged install and in the package, the package's machine-readable
+# copyright file and no licence fault that lintian knows of, and each program started from its
+# installed desktop entry on an Xvfb server.
 # Usage: scripts/checks/packaging.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 source scripts/lib/xvfb.sh
+source scripts/lib/packages.sh
+install_packages lintian
 
 for entry in packaging/*.desktop; do
     desktop-file-validate "$entry"
@@ -21,6 +24,7 @@ usr/bin/Instalación
 usr/share/applications/org.tarvelvorda.Calculator.desktop
 usr/share/applications/org.tarvelvorda.Horiva.desktop
 usr/share/applications/org.tarvelvorda.Instalacion.desktop
+usr/share/doc/tarvel-vorda/copyright
 usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Calculator.png
 usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Horiva.png
 usr/share/icons/hicolor/32x32/apps/org.tarvelvorda.Instalacion.png
@@ -47,6 +51,19 @@ if [ "$packaged" != "$(LC_ALL=C sort <<<"$expected")" ]; then
     diff <(LC_ALL=C sort <<<"$expected") <(echo "$packaged") >&2 || true
     exit 1
 fi
+# Debian's copyright format 1.0, the family's licence in it, and lintian's licence tags: none.
+copyright=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/tarvel-vorda/copyright)
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    <<<"$copyright" || { echo "the copyright file is not in Debian's format 1.0" >&2; exit 1; }
+grep -qx 'License: GPL-3+' <<<"$copyright" ||
+    { echo "the copyright file does not give the GPL, version 3 or later" >&2; exit 1; }
+# Its other findings (the program named "Instalación", no changelog) are not about the licence:
+# they do not fail the run, which then fails only when lintian itself does.
+findings=$(lintian --fail-on none --tag-display-limit 0 "$package" 2>"$stage/lintian.err") ||
+    { cat "$stage/lintian.err" >&2; echo "lintian failed" >&2; exit 1; }
+licence_tags=$(grep -Ei 'copyright|licen[cs]e|dep-?5' <<<"$findings" || true)
+[ -z "$licence_tags" ] || { echo "lintian on the licence: $licence_tags" >&2; exit 1; }
+echo "packaging: the copyright file is machine-readable, and lintian finds nothing on the licence"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins libcanberra0 fonts-liberation2 fonts-urw-base35 \
     qt6-translations-l10n; do

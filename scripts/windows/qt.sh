@@ -12,6 +12,7 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 source scripts/lib/packages.sh
 source scripts/windows/lib/qt-cache.sh
+source scripts/windows/lib/qt-source.sh
 
 step() { echo "qt for windows: $*"; }
 die() {
@@ -29,34 +30,16 @@ install_packages dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools perl
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     || die "installing the build's packages"
 
-# Debian's source packages come through the same mirrors as its binaries.
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-source_list=/etc/apt/sources.list.d/tarvel-vorda-src.sources
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# The same source version as the Linux build's Qt.
-source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# The same source version as the Linux build's Qt, through the same mirrors as its binaries.
+source_version=$(qt_source_version)
 [[ $source_version == "$qt_version"* ]] ||
     die "Debian's Qt is $source_version, but this script builds $qt_version: update scripts/windows/lib/qt-cache.sh"
-if ! apt-get source --print-uris -qq "qt6-base=$source_version" >/dev/null 2>&1; then
-    step "adding source entries for Debian $codename to apt ($source_list)"
-    entries=$(python3 scripts/lib/debian-sources.py "$codename") || die "deriving apt source entries"
-    printf '%s\n' "$entries" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
-    "${sudo_cmd[@]}" apt-get update -qq || die "apt-get update"
-fi
 
 work=$qt_cache_root/work-$qt_version
 rm -rf "$work"
-mkdir -p "$work/download"
-step "fetching Debian's qt6-base $source_version source"
-# apt checks every file against the signed archive index; dpkg-source then checks the
-# tarballs against the .dsc's checksums as it unpacks.
-(cd "$work/download" && apt-get source --download-only -qq "qt6-base=$source_version") \
-    || die "apt-get source qt6-base"
-dsc=$(ls "$work"/download/qt6-base_*.dsc)
-step "checking and unpacking $(basename "$dsc")"
-dpkg-source --require-strong-checksums -x "$dsc" "$work/qtbase" >"$work/unpack.log" 2>&1 \
-    || { cat "$work/unpack.log"; die "dpkg-source: the source does not match its .dsc"; }
+mkdir -p "$work"
+step "fetching, checking and unpacking Debian's qt6-base $source_version source"
+unpack_qt_source "$work/qtbase" || die "apt-get source qt6-base, or its check against its .dsc"
 
 step "configuring"
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \

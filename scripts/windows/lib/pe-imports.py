@@ -11,6 +11,7 @@
       fails, naming them, when a DLL imported by a file under FOLDER is neither under FOLDER
       (beside the programs) nor one of Windows' own.
 """
+import os
 import pathlib
 import re
 import shutil
@@ -37,8 +38,10 @@ def is_system(name):
 
 
 def imports(path):
+    # objdump speaks the user's language ("Nombre DLL:" in Spanish): its English is the one read.
     dump = subprocess.run([OBJDUMP, "-p", str(path)], check=True, capture_output=True,
-                          text=True, errors="replace").stdout
+                          text=True, errors="replace",
+                          env={**os.environ, "LC_ALL": "C"}).stdout
     return re.findall(r"^\s*DLL Name: (\S+)", dump, re.M)
 
 
