@@ -4,6 +4,7 @@
 #include "startup/fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "services/recordingservices.h"
+#include "textink.h"
 #include "wizard.h"
 
 #include <QApplication>
@@ -91,8 +92,24 @@ void TestSetupWindows::verifyHeadingFont(QWidget *page)
     auto *heading = page->findChild<QLabel *>("Label1");
     QVERIFY(heading);
     QCOMPARE(heading->font().family(), QStringLiteral("NuptialScript"));
-    QCOMPARE(heading->font().pointSize(), 24);
+    // 24 points, or a little less where the face standing in is wider.
+    QVERIFY2(heading->font().pointSizeF() <= 24 && heading->font().pointSizeF() >= 12,
+        qPrintable(QString::number(heading->font().pointSizeF())));
     QVERIFY(heading->font().bold() && heading->font().italic());
+    // Every stroke of the text, in the face it got, lies within the label.
+    const QRect ink = textInk(*heading);
+    QVERIFY2(heading->rect().contains(ink),
+        qPrintable(
+            QStringLiteral("%1: \"%2\" in %3 at %4 points puts ink at %5,%6 to %7,%8 of "
+                           "%9x%10")
+                .arg(page->objectName(), heading->text(), QFontInfo(heading->font()).family())
+                .arg(heading->font().pointSizeF())
+                .arg(ink.left())
+                .arg(ink.top())
+                .arg(ink.right())
+                .arg(ink.bottom())
+                .arg(heading->width())
+                .arg(heading->height())));
     // Where the face is missing, a script face stands in, never a plain sans. QFontInfo names
     // the foundry too, as in "Z003 [urw]".
     const QString shown = QFontInfo(heading->font()).family().section(QLatin1String(" ["), 0, 0);
