@@ -6,7 +6,8 @@
 # would replace whatever another helper registered; an EXIT trap the script set itself before
 # the first on_exit is kept and runs last.
 
-_on_exit_commands=()
+# Sourced again (each helper sources it), it keeps what was registered before.
+[ -n "${_on_exit_commands+set}" ] || _on_exit_commands=()
 
 on_exit() {
     local command=$1 current

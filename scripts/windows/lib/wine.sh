@@ -62,10 +62,12 @@ use_wine_prefix() {
 
 # The prefix's own services (services.exe, winedevice.exe, ...) are started here too, with no
 # descriptor of the script's: started by the first program instead, they would keep its output
-# pipe open after it ended, and CTest would wait for that pipe's end until its timeout.
+# pipe open after it ended, and CTest would wait for that pipe's end until its timeout. The
+# server, told to stay, is ended with the script, its services and programs with it, and waited
+# for: the script leaves no process behind.
 keep_wine_server() {
     "$wineserver_binary" -p </dev/null >/dev/null 2>&1 || true
-    on_exit '"$wineserver_binary" -k 2>/dev/null'
+    on_exit '"$wineserver_binary" -k 2>/dev/null; "$wineserver_binary" -w 2>/dev/null'
     "$wine_binary" wineboot </dev/null >/dev/null 2>&1 || true
 }
 
