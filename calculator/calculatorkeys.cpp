@@ -26,10 +26,14 @@ bool pressKey(CalculatorEngine &engine, const QString &key)
     return true;
 }
 
-QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers)
+QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QString();
+    if (text == QLatin1String("^"))
+        qtKey = Qt::Key_AsciiCircum;
+    else if (qtKey == 0 && text.size() == 1)
+        qtKey = text.front().toUpper().unicode(); // Qt's key codes of Latin-1 are their letters
     if (qtKey == Qt::Key_Backspace)
         return backspaceKey;
     for (const CalculatorButton &button : calculatorButtons()) {

@@ -18,4 +18,8 @@ bool pressKey(CalculatorEngine &engine, const QString &key);
 
 // The key a key of the keyboard stands for, by the names above; empty for none. Shift and the
 // keypad do not change a key; with Ctrl, Alt or Meta held no key is a calculator key.
-QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers);
+//
+// text is what the key types. A "^" is x^y whatever key types it: on Windows a dead ^ gives
+// no key of its own, and the key after it (a digit, Space) types the "^" instead; that key's
+// own character then comes as a text with no key, which counts as the key of that character.
+QString keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text = QString());

@@ -166,7 +166,7 @@ bool CalculatorWindow::keyPressed(QKeyEvent *event)
         pasteNumber();
         return true;
     }
-    const QString key = keyForKeyboard(event->key(), event->modifiers());
+    const QString key = keyForKeyboard(event->key(), event->modifiers(), event->text());
     if (key.isEmpty())
         return false;
     // A button held down with the mouse or Space takes Escape as the end of that press, unclicked.

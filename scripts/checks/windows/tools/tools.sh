@@ -9,6 +9,8 @@
 #   start_counting_bells BUILD         counts the X bell's rings from now on (x-bells, built
 #                                      with the system's compiler)
 #   bells_rung                         how many have rung since
+#   wait_for_bells COUNT               waits up to 10 s until COUNT have rung; says how many did
+#                                      when not
 #   bells_apart COUNT                  succeeds when the last COUNT rings came one after the
 #                                      other, each 300 ms to 1.5 s after the one before (the
 #                                      beeps are paced 400 ms apart; a busy machine may hold
@@ -26,6 +28,13 @@ windows_tool() {
             return 1
     fi
     echo "$output"
+}
+
+# window_frame BUILD TITLE: how Windows frames the window titled TITLE (see window-frame.c).
+window_frame() {
+    local tool
+    tool=$(windows_tool "$1" window-frame) || return 1
+    wine_run "$tool" "$2" 2>/dev/null | tr -d '\r'
 }
 
 # window_state BUILD TITLE: what Windows says of the window titled TITLE (see window-state.c).
@@ -71,6 +80,14 @@ start_counting_bells() {
 
 bells_rung() {
     grep -cx '[0-9][0-9]*' "$_bells_heard" || true
+}
+
+_bells_rung_are() { [ "$(bells_rung)" -eq "$1" ]; }
+
+wait_for_bells() {
+    wait_until 10 _bells_rung_are "$1" && return 0
+    echo "the bell rang $(bells_rung) times, not $1" >&2
+    return 1
 }
 
 bells_apart() {
