@@ -26,13 +26,12 @@ qt_configure_options=(
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     # Plugins the programs never load: the Direct2D platform (a second copy of the windows
-    # platform's sources), the GIF, ICO and JPEG readers (their icons are PNGs and resources),
-    # and the FreeType font engine, which Windows' own font engines make unneeded.
+    # platform's sources) and the GIF, ICO and JPEG readers (their icons are PNGs and
+    # resources). FreeType stays: the windows platform's DirectWrite font database needs it.
     -DFEATURE_direct2d=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
     -DFEATURE_jpeg=OFF
-    -DFEATURE_freetype=OFF
 )
 
 qt_cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tarvel-vorda
