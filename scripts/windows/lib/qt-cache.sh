@@ -27,8 +27,10 @@ qt_configure_options=(
     -DFEATURE_xml=OFF
     # Plugins the programs never load: the Direct2D platform (a second copy of the windows
     # platform's sources) and the GIF, ICO and JPEG readers (their icons are PNGs and
-    # resources). FreeType stays: the windows platform's DirectWrite font database needs it.
+    # resources). Qt 6.4 builds the DirectWrite font database only with Direct2D, so it goes too:
+    # the windows platform uses it only when asked to (-platform windows:fontengine=directwrite).
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
     -DFEATURE_jpeg=OFF
