@@ -136,9 +136,9 @@ void TestWindowsStart::filesThatAreNoProgramsAreNamed()
     const std::optional<StartFailure> result
         = startOnWindows(program, true, [&ended](const ProgramEnd &) { ended = true; });
     QVERIFY(result.has_value());
-    QCOMPARE(*result,
-        StartFailure {
-            NotExecutable { NotExecutable::Reason::NotAProgram, QFile::encodeName(program) } });
+    const StartFailure notAProgram
+        = NotExecutable { NotExecutable::Reason::NotAProgram, QFile::encodeName(program) };
+    QCOMPARE(*result, notAProgram);
     QCOMPARE(cannotStartMessage(program, *result),
         QStringLiteral("No se pudo iniciar el programa:\n\n%1\n\nEl archivo no es un programa.")
             .arg(program));
