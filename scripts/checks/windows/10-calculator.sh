@@ -72,20 +72,23 @@ expect_readout "2,25" "2,25 pasted"
 
 # A digit onto a number shown with an exponent is refused with one beep, and so is each paste of
 # a text that is no number; the readout stays as it was (read after the clipboard held another
-# text, so that an old copy never passes for it).
+# text, so that an old copy never passes for it). Three pastes in a row fill the beeps' queue
+# (one sounding, two waiting): each later beep comes once the one before it has begun.
 start_counting_bells "$build" || fail "the X bell cannot be counted"
 xdotool key Escape 1 0 0 0 0 0 0 q q q
 expect_readout "1E+48" "1000000 and x^2 three times"
-xdotool key 5
-wait_for_bells 1 || fail "a digit onto 1E+48 did not beep once"
 printf 'doce' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 paster=$!
 wait_until 10 clipboard_holds doce || fail "xclip did not take the clipboard"
-xdotool key ctrl+v
-wait_for_bells 2 || fail "a paste of 'doce' did not beep once"
 xdotool key ctrl+v ctrl+v ctrl+v
-wait_for_bells 5 || fail "three pastes of 'doce' did not beep three times"
+wait_for_bells 3 || fail "three pastes of 'doce' did not beep three times"
 bells_apart 3 || fail "the beeps of three refused pastes were not paced"
+xdotool key 5
+wait_for_bells 4 || fail "a digit onto 1E+48 did not beep once"
+xdotool key ctrl+v
+wait_for_bells 5 || fail "a paste of 'doce' did not beep once"
+sleep 1 # a quiet second: a beep more would have come by now
+[ "$(bells_rung)" -eq 5 ] || fail "a refused key and four refused pastes beeped $(bells_rung) times"
 kill "$paster" 2>/dev/null || true
 expect_readout "1E+48" "a refused digit and refused pastes"
 

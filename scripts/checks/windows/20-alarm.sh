@@ -37,7 +37,7 @@ bells_apart 3 || fail "the alarm's three beeps were not paced"
 xdotool key --window "$box" Return
 wait_until 10 window_count_is Alarma 0 || fail "the alarm's box stayed"
 wait_for_new_times "$window" 10 2 || fail "the clock stood still after the alarm's box"
-[ "$(bells_rung)" -eq 3 ] || fail "the alarm beeped $(bells_rung) times, not 3"
+[ "$(bells_rung)" -eq 3 ] || fail "the alarm beeped $(bells_rung) times, not 3: $(tr "\n" " " <"$_bells_heard")"
 
 # Every Return acts, also the first after a box closed with Return: the prompt's own, then the
 # font chooser's (keys go to the foreground window, Horiva's once a box has closed).
