@@ -22,6 +22,7 @@ log=$(mktemp)
 on_exit 'rm -f "$log"'
 on_fault 'cat "$log"; mkdir -p "$build/screenshots"; import -window root "$build/screenshots/setup-window-manager-failed.png"'
 
+forget_notepad_placement
 drive=$WINEPREFIX/drive_c
 rm -rf "$drive/install" "$drive/Vorda"
 mkdir -p "$drive/install"

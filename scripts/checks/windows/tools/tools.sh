@@ -30,6 +30,12 @@ windows_tool() {
     echo "$output"
 }
 
+# forget_notepad_placement: Wine's notepad opens where it was last closed (its settings in the
+# prefix); a check that has notepad open the licence starts it afresh, whatever ran before.
+forget_notepad_placement() {
+    wine_run reg delete 'HKCU\Software\Microsoft\Notepad' /f >/dev/null 2>&1 || true
+}
+
 # window_frame BUILD TITLE: how Windows frames the window titled TITLE (see window-frame.c).
 window_frame() {
     local tool
