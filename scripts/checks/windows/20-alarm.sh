@@ -46,9 +46,12 @@ prompt_opens_on_return() {
     wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
 }
 prompt_opens_on_return "after the alarm's box"
-xdotool type --delay 50 23:59
+# An alarm twelve hours away, which the check never reaches.
+later=$(date -d '+12 hours' +%H:%M)
+xdotool key ctrl+a
+xdotool type --delay 50 "$later"
 xdotool key Return
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "23:59 and Return left the prompt"
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
 prompt_opens_on_return "after the prompt closed with Return"
 xdotool key Escape
 wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"

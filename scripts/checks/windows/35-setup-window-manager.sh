@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
-# The wizard's copy page under Wine with a window manager (openbox), as a Windows user meets it,
-# Horiva's window open beside the wizard: walked to by keys alone, the copy page has a dialog's
-# frame and caption (not a tool window's), no button in the taskbar (Windows: an owned window;
-# openbox: a dialog that skips the taskbar) and the keyboard: Return starts the copier, not
-# Horiva's prompt. After the box for a failing copier closes, the page has the keyboard again.
+# The wizard and Horiva under Wine with a window manager (openbox), as a Windows user meets them,
+# Horiva's window open beside the wizard. The wizard walked by keys alone, the first Return after
+# each box acting: the copy page has a dialog's frame and caption (not a tool window's), no
+# button in the taskbar (Windows: an owned window; openbox: a dialog that skips the taskbar) and
+# the keyboard: Return starts the copier, not Horiva's prompt; after the box for a failing copier
+# closes, the page has the keyboard again and Return acts at once. Then in Horiva the first
+# Return after the alarm prompt closed with Return, and after the font chooser, opens the prompt.
+# (Wine loses the release of a key whose press closed a box; without a window manager the loss
+# does not show: docs/windows.md.)
 # Usage: 35-setup-window-manager.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and
 # the prefix; openbox runs for this check alone)
 set -euo pipefail
@@ -90,6 +94,35 @@ wait_active_and_still "$form3"
 window_count_is "Alarma de Horiva" 0 || fail "a Return on the copy page opened Horiva's prompt"
 
 end_windows_program Instalación.exe "$wizard"
+
+# Horiva: Return opens the prompt, also the first Return after a box closed with Return.
+horiva_window=$(other_titled_window Horiva)
+activate "$horiva_window"
+prompt_opens_on_return() {
+    xdotool key Return
+    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
+}
+prompt_opens_on_return "Horiva in front"
+# An alarm twelve hours away, which the check never reaches.
+later=$(date -d '+12 hours' +%H:%M)
+xdotool key ctrl+a
+xdotool type --delay 50 "$later"
+xdotool key Return
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
+wait_active_and_still "$horiva_window"
+prompt_opens_on_return "after the prompt closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+wait_active_and_still "$horiva_window"
+xdotool key alt+f
+wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
+xdotool key Return
+wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
+wait_active_and_still "$horiva_window"
+prompt_opens_on_return "after the font chooser closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
 end_windows_program Horiva.exe "$horiva"
 echo "setup under a window manager on windows: the copy page a dialog without a taskbar" \
-    "button, active when it opens and after its box, Return starts the copier"
+    "button, active when it opens and after its box, Return after each box acts, in the" \
+    "wizard and in Horiva"
