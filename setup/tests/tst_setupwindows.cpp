@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -113,8 +114,8 @@ void TestSetupWindows::verifyHeadingFont(QWidget *page)
     // Where the face is missing, a script face stands in, never a plain sans. QFontInfo names
     // the foundry too, as in "Z003 [urw]".
     const QString shown = QFontInfo(heading->font()).family().section(QLatin1String(" ["), 0, 0);
-    const QStringList scriptFaces
-        = { "NuptialScript", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
+    const QStringList scriptFaces = { "NuptialScript", "Segoe Script", "Gabriola",
+        "Monotype Corsiva", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
     QVERIFY2(scriptFaces.contains(shown), qPrintable(page->objectName() + u' ' + shown));
 }
 
@@ -168,7 +169,13 @@ void TestSetupWindows::pagesLookAsLaidOut()
     QCOMPARE(form3->minimumSize(), form3->maximumSize());
     const Qt::WindowFlags flags = form3->windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // kept out of the taskbar
+    // Kept out of the taskbar: a utility window on X11, a dialog with an owner on Windows.
+#ifdef Q_OS_WIN
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(form3->windowHandle() && form3->windowHandle()->transientParent());
+#else
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+#endif
     QCOMPARE(form3->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
     QCOMPARE(form3->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));
     verifyHeadingFont(form3);
