@@ -56,6 +56,9 @@ expect_readout 30 "8 + 2 * 3 = clicked"
 # Typed keys: the Spanish decimal key is the comma, and Escape clears.
 xdotool key Escape 1 2 comma 5 plus 1 Return
 expect_readout "13,5" "12,5 + 1 typed"
+# Y is x^y on every layout (under Wine a dead ^ is composed with the key after it).
+xdotool key Escape 2 y 1 0 Return
+expect_readout 1024 "2 Y 10 typed"
 xdotool key Escape 9 slash 0 Return
 box=$(wait_for_window Calculadora 10 >/dev/null && wait_for_window_count Calculadora 2) ||
     fail "dividing by zero showed no box"
