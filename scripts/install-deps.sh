@@ -21,6 +21,8 @@ packages=(
     # faces, which the programs' widgets are drawn in
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 perl nsis
     wine wine64 fonts-wine locales
+    # the Windows checks' counter of the X bell, which Wine rings for a beep
+    libx11-dev
     # checks of the desktop entries, the AppStream file and the Debian package
     desktop-file-utils appstream dpkg-dev
     # real windows, screenshots and window checks
