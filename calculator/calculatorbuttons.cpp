@@ -75,9 +75,10 @@ const std::array<CalculatorButton, calculatorButtonCount> buttons = { {
     // a word it can say.
     { "Pi", u"\u03C0", column2, row3, piPoints, plain<&CalculatorEngine::Pi>, "pi", { Qt::Key_P },
         u"Número pi (tecla P)" },
-    // A Spanish layout has ^ only as a dead key, which arrives on its own outside text fields.
+    // A Spanish layout has ^ only as a dead key, which arrives on its own outside text fields on
+    // X11; Y needs no dead key on any layout.
     { "Operator(7)", u"x^y", column5, row3, captionPoints, operation, "x^y",
-        { Qt::Key_AsciiCircum, Qt::Key_Dead_Circumflex }, u"Potencia (tecla ^)" },
+        { Qt::Key_AsciiCircum, Qt::Key_Dead_Circumflex, Qt::Key_Y }, u"Potencia (teclas ^ e Y)" },
     { "Inverso", u"1/x", column5, row2, captionPoints, plain<&CalculatorEngine::Reciprocal>, "1/x",
         { Qt::Key_R }, u"Inverso (tecla R)" },
     { "Cuadrado", u"x^2", column5, row0, captionPoints, plain<&CalculatorEngine::Square>, "x^2",

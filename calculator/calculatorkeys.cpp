@@ -27,10 +27,15 @@ std::optional<CalculatorKey> keyNamed(QStringView name)
     return std::nullopt;
 }
 
-std::optional<CalculatorKey> keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers)
+std::optional<CalculatorKey> keyForKeyboard(
+    int qtKey, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
+    if (text == QLatin1String("^"))
+        qtKey = Qt::Key_AsciiCircum;
+    else if (qtKey == 0 && text.size() == 1)
+        qtKey = text.front().toUpper().unicode(); // Qt's key codes of Latin-1 are their letters
     if (qtKey == Qt::Key_Backspace)
         return backspaceKey;
     const auto &buttons = calculatorButtons();

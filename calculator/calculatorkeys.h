@@ -30,4 +30,9 @@ std::optional<CalculatorKey> keyNamed(QStringView name);
 
 // The key a key of the keyboard stands for; nothing for none. Shift and the keypad do not change
 // a key; with Ctrl, Alt or Meta held no key is a calculator key.
-std::optional<CalculatorKey> keyForKeyboard(int qtKey, Qt::KeyboardModifiers modifiers);
+//
+// text is what the key types. A "^" is x^y whatever key types it: on Windows a dead ^ gives
+// no key of its own, and the key after it (a digit, Space) types the "^" instead; that key's
+// own character then comes as a text with no key, which counts as the key of that character.
+std::optional<CalculatorKey> keyForKeyboard(
+    int qtKey, Qt::KeyboardModifiers modifiers, const QString &text = QString());

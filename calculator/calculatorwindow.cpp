@@ -164,7 +164,8 @@ bool CalculatorWindow::keyPressed(QKeyEvent *event)
         pasteNumber();
         return true;
     }
-    const std::optional<CalculatorKey> key = keyForKeyboard(event->key(), event->modifiers());
+    const std::optional<CalculatorKey> key
+        = keyForKeyboard(event->key(), event->modifiers(), event->text());
     if (!key)
         return false;
     // A button held down with the mouse or Space takes Escape as the end of that press, unclicked.

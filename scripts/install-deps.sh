@@ -17,9 +17,12 @@ packages=(
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     # Windows: Qt for Windows built from Debian's source and the programs cross-compiled with
     # MinGW-w64, packaged as a zip and an NSIS installer, and run under Wine (in the Spanish and
-    # English locales, which Wine takes from glibc's)
+    # English locales, which Wine takes from glibc's), with Wine's own fonts: Windows' dialog
+    # faces, which the programs' widgets are drawn in
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 perl nsis
-    wine wine64 locales
+    wine wine64 fonts-wine locales
+    # the Windows checks' counter of the X bell, which Wine rings for a beep
+    libx11-dev
     # checks of the desktop entries, the AppStream file and the Debian package (lintian on its
     # licence)
     desktop-file-utils appstream dpkg-dev lintian

@@ -3,6 +3,7 @@
 
 #include "copypage.h"
 
+#include "widgets/taskbarlessdialog.h"
 #include "widgets/twips.h"
 
 #include <QGuiApplication>
@@ -10,16 +11,13 @@
 #include <QScreen>
 #include <QStyle>
 
-// A fixed dialog border with a close button only. Qt::Tool keeps the page a top-level window of
-// its own while leaving it out of the taskbar: on X11 it becomes a utility window, on Windows a
-// tool window, and neither gets a taskbar entry.
-static constexpr Qt::WindowFlags copyPageFlags = Qt::Tool | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-    | Qt::MSWindowsFixedSizeDialogHint;
+// A fixed dialog border with a close button only, and no taskbar button.
+static const Qt::WindowFlags copyPageFlags = taskbarlessDialogFlags();
 
 CopyPage::CopyPage(Wizard &wizard)
     : WizardPage(Page::Copy, wizard, copyPageFlags)
 {
+    keepOutOfTaskbar(*this);
     const QSize size(twipsToPixels(4980), twipsToPixels(3225));
     setFixedSize(size);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -4,6 +4,7 @@
 #include "wizardpage.h"
 
 #include "returnpressesbutton.h"
+#include "widgets/textfit.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,8 @@ QLabel *WizardPage::addHeading(const QString &text, int left, int top, int width
     QFont heading(QStringLiteral("NuptialScript"), 24, QFont::Bold, true);
     label->setFont(heading);
     label->setGeometry(twipsRect(left, top, width, height));
+    // The face may be missing, and the one standing in for it wider.
+    shrinkFontUntilTextFits(*label);
     // Screen readers take a page's texts in the order of its children, where the buttons, made
     // first, would come before the texts. Texts and buttons do not overlap, so moving the texts
     // down the stacking order shows nothing.

@@ -22,7 +22,8 @@ public:
     WizardPage(Page page, Wizard &wizard, Qt::WindowFlags flags = Qt::Window);
 
 protected:
-    // The heading, "NuptialScript" 24 point bold italic, at a place in twips.
+    // The heading, "NuptialScript" 24 point bold italic, at a place in twips; smaller where the
+    // face standing in for it would not fit the whole text.
     QLabel *addHeading(const QString &text, int left, int top, int width, int height);
     // The body text, wrapped at the label's width, at a place in twips.
     QLabel *addBody(const QString &text, int left, int top, int width, int height);

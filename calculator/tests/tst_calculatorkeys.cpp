@@ -31,6 +31,8 @@ class TestCalculatorKeys : public QObject
 private slots:
     void keyForKeyboard_data();
     void keyForKeyboard();
+    void typedTextCounts_data();
+    void typedTextCounts();
     void eachButtonHasKeysOfItsOwn();
 };
 
@@ -64,6 +66,7 @@ void TestCalculatorKeys::keyForKeyboard_data()
     QTest::newRow("percent") << int(Qt::Key_Percent) << shift << "%";
     QTest::newRow("circumflex") << int(Qt::Key_AsciiCircum) << shift << "x^y";
     QTest::newRow("dead-circumflex") << int(Qt::Key_Dead_Circumflex) << shift << "x^y";
+    QTest::newRow("y-is-the-power-on-every-layout") << int(Qt::Key_Y) << none << "x^y";
     QTest::newRow("q-squares") << int(Qt::Key_Q) << none << "x^2";
     QTest::newRow("capital-r-inverts") << int(Qt::Key_R) << shift << "1/x";
     QTest::newRow("p-is-pi") << int(Qt::Key_P) << none << "pi";
@@ -91,6 +94,41 @@ void TestCalculatorKeys::keyForKeyboard()
     QFETCH(QString, key);
     QVERIFY(key.isEmpty() || keyNamed(key));
     QCOMPARE(nameOf(::keyForKeyboard(qtKey, modifiers)), key);
+}
+
+// What a key types, where it is not the key's own character. On Windows a dead ^ is no key of
+// its own: the key after it types the "^", and that key's own character follows as a text
+// without a key.
+void TestCalculatorKeys::typedTextCounts_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("circumflex-typed-by-the-digit-after-it") << int(Qt::Key_1) << "^"
+                                                            << "x^y";
+    QTest::newRow("digit-typed-without-its-key") << 0 << "1"
+                                                 << "1";
+    QTest::newRow("circumflex-typed-by-space") << int(Qt::Key_Space) << "^"
+                                               << "x^y";
+    QTest::newRow("letter-typed-without-its-key") << 0 << "q"
+                                                  << "x^2";
+    QTest::newRow("key-with-its-own-character") << int(Qt::Key_7) << "7"
+                                                << "7";
+    QTest::newRow("other-character-without-its-key") << 0 << "¹"
+                                                     << "";
+    QTest::newRow("two-characters-without-a-key") << 0 << "12"
+                                                  << "";
+}
+
+void TestCalculatorKeys::typedTextCounts()
+{
+    QFETCH(int, qtKey);
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QCOMPARE(nameOf(::keyForKeyboard(qtKey, Qt::NoModifier, text)), key);
+    // With Ctrl held no text makes a key.
+    QCOMPARE(nameOf(::keyForKeyboard(qtKey, Qt::ControlModifier, text)), QString());
 }
 
 // The pad's table, which the window, pressKey() and keyForKeyboard() all read: every row filled

@@ -4,18 +4,50 @@
 #include "commandfailures.h"
 
 #include "commands/commandstart.h"
+#include "commands/windowscommandline.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
 
 namespace {
 
-// The reason as the line that follows "No se pudo iniciar el programa".
-QString reasonText(const StartFailure &failure)
+// Whether two paths name one file as Windows reads them: the same letters in any case, with
+// either slash. Where a file was looked for exactly where it was written (on Windows), saying
+// where is saying it again.
+bool samePath(const QString &one, const QString &other)
+{
+    const auto plain = [](QString path) { return QDir::cleanPath(path.replace(u'\\', u'/')); };
+    return plain(one).compare(plain(other), Qt::CaseInsensitive) == 0;
+}
+
+// The file's name after "el archivo", with its space: none where the command line is that file
+// alone, which the message has just shown.
+QString nameAfterTheFile(const QString &file, const QString &commandLine)
+{
+    const QStringList words = splitWindowsCommandLine(commandLine);
+    if (words.size() == 1 && samePath(words.first(), file))
+        return QString();
+    return u' ' + file;
+}
+
+// The reason as the line that follows "No se pudo iniciar el programa" and the command line.
+// Each path is named once: where a file was looked for only when that is another place than
+// the one written (on Linux, in the Wine prefix), and a file that is the whole command line
+// only there.
+QString reasonText(const QString &commandLine, const StartFailure &failure)
 {
     if (const auto *missing = std::get_if<MissingFile>(&failure)) {
         const QString where = QFile::decodeName(missing->nativePath);
+        if (samePath(missing->written, where)) {
+            const QString file = nameAfterTheFile(missing->written, commandLine);
+            if (missing->notAFile)
+                return QStringLiteral("No se encuentra el archivo%1: lo que lleva ese nombre no "
+                                      "es un archivo.")
+                    .arg(file);
+            return QStringLiteral("No se encuentra el archivo%1.").arg(file);
+        }
         if (missing->notAFile) {
             return QStringLiteral("No se encuentra el archivo %1\n(%2 no es un archivo)")
                 .arg(missing->written, where);
@@ -29,19 +61,20 @@ QString reasonText(const StartFailure &failure)
             .arg(notOnPath->name);
     }
     if (const auto *notExecutable = std::get_if<NotExecutable>(&failure)) {
-        const QString file = QFile::decodeName(notExecutable->path);
+        const QString file = nameAfterTheFile(QFile::decodeName(notExecutable->path), commandLine);
         switch (notExecutable->reason) {
         case NotExecutable::Reason::NoRunBit:
-            return QStringLiteral("El archivo %1 no tiene permiso de ejecución.").arg(file);
+            return QStringLiteral("El archivo%1 no tiene permiso de ejecución.").arg(file);
         case NotExecutable::Reason::NotAProgram:
-            return QStringLiteral("El archivo %1 no es un programa.").arg(file);
+            return QStringLiteral("El archivo%1 no es un programa.").arg(file);
         case NotExecutable::Reason::NoWine:
             return QStringLiteral(
-                "El archivo %1 es un programa de Windows y Wine no está instalado.")
+                "El archivo%1 es un programa de Windows y Wine no está instalado.")
                 .arg(file);
         case NotExecutable::Reason::SystemError:
             return QStringLiteral("El sistema no puede ejecutar %1: %2")
-                .arg(file, systemErrorText(notExecutable->systemError));
+                .arg(file.isEmpty() ? QStringLiteral("el archivo") : file.mid(1),
+                    systemErrorText(notExecutable->systemError));
         }
     }
     return QStringLiteral(
@@ -62,7 +95,7 @@ QString signalName(int signal)
 QString cannotStartMessage(const QString &commandLine, const StartFailure &failure)
 {
     return QStringLiteral("No se pudo iniciar el programa:\n\n%1\n\n%2")
-        .arg(commandLine, reasonText(failure));
+        .arg(commandLine, reasonText(commandLine, failure));
 }
 
 QString commandFailedMessage(const QString &commandLine, const CommandEnd &end)

@@ -108,6 +108,29 @@ HANDLE openNullDevice(DWORD access)
         L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
 }
 
+// Whether the system refused the program's file, which is there (it was looked for before the
+// start), as no program it can run: a folder, a file that is no image for this machine, or one
+// that Wine hands to its loader of DOS programs, finds none, and reports "not found".
+bool refusedAsProgram(DWORD error, const QString &program)
+{
+    const QFileInfo file(program);
+    if (file.isDir())
+        return true;
+    switch (error) {
+    case ERROR_BAD_EXE_FORMAT:
+    case ERROR_BAD_FORMAT:
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+    case ERROR_INVALID_EXE_SIGNATURE:
+    case ERROR_EXE_MARKED_INVALID:
+        return true;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return file.isFile();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<StartFailure> startCommandLine(
@@ -158,6 +181,8 @@ std::optional<StartFailure> startCommandLine(
             = !program.contains(u'\\') && !program.contains(u'/') && !program.contains(u':');
         if (bareName && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND))
             return NotOnPath { program };
+        if (!bareName && refusedAsProgram(error, program))
+            return NotExecutable { NotExecutable::Reason::NotAProgram, QFile::encodeName(program) };
         return NotExecutable { NotExecutable::Reason::SystemError, QFile::encodeName(program),
             static_cast<int>(error) };
     }

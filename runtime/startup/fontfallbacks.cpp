@@ -17,8 +17,14 @@ void installFontFallbacks()
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
     QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    // A script face for the wizard's headings, never a plain sans.
-    QFont::insertSubstitutions(QStringLiteral("NuptialScript"),
-        { QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
-            QStringLiteral("TeX Gyre Chorus") });
+    // A script face for the wizard's headings, never a plain sans: on Windows first those that
+    // Windows has (Gabriola, Segoe Script) or Office put there (Monotype Corsiva).
+    QStringList script = { QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+        QStringLiteral("TeX Gyre Chorus") };
+#ifdef Q_OS_WIN
+    script = QStringList { QStringLiteral("Segoe Script"), QStringLiteral("Gabriola"),
+        QStringLiteral("Monotype Corsiva") }
+        + script;
+#endif
+    QFont::insertSubstitutions(QStringLiteral("NuptialScript"), script);
 }

@@ -5,6 +5,7 @@
 
 #include "widgets/accessibility.h"
 #include "startup/fontfallbacks.h"
+#include "startup/keyreleases.h"
 #include "startup/qttranslations.h"
 #include "startup/runningmark.h"
 #include "startup/windowicon.h"
@@ -102,6 +103,7 @@ ProgramStart::ProgramStart(int argc, char *argv[], const Program &program)
     offerLargeWindowIcons();
     installQtTranslations();
     installFontFallbacks();
+    mendLostKeyReleases();
     Accessibility::install();
     m_services.emplace();
 }

@@ -16,7 +16,10 @@ source scripts/windows/lib/qt-cache.sh
 source scripts/windows/lib/wine.sh
 source scripts/windows/lib/locales.sh
 source scripts/lib/packages.sh
-install_packages wine wine64 xvfb xauth xdotool x11-utils xclip imagemagick
+# Wine's own fonts hold Windows' dialog faces: without them the widgets are drawn in a serif.
+# The X bell's counter (tools/x-bells.c) is built with the system's compiler and Xlib.
+install_packages wine wine64 fonts-wine xvfb xauth xdotool x11-utils xclip imagemagick gcc \
+    libx11-dev openbox
 make_locales es_ES.UTF-8 en_US.UTF-8
 
 # The Windows user's locale is Spanish: Wine takes it from the locale its server and the

@@ -37,7 +37,7 @@ alarm_label_pixels() {
 alarm_label_digest() {
     local left top width height
     read -r left top width height <<<"$(alarm_label_pixels "$1")"
-    import -window "$1" -crop "${width}x$height+$left+$top" +repage -depth 8 rgb:- 2>/dev/null \
+    import -silent -window "$1" -crop "${width}x$height+$left+$top" +repage -depth 8 rgb:- 2>/dev/null \
         | md5sum | cut -d' ' -f1
 }
 

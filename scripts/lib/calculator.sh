@@ -34,5 +34,5 @@ readout_drawn() {
 readout_pixels() {
     local left top width height
     read -r left top width height <<<"$(place_pixels calculator.readout)"
-    import -window "$1" -crop "${width}x$height+$left+$top" +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+    import -silent -window "$1" -crop "${width}x$height+$left+$top" +repage -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }

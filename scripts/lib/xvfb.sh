@@ -9,6 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
+# ImageMagick's import is told to be -silent: otherwise it rings the X bell, which the Windows
+# checks count as the programs' beeps.
+
 # Starts Xvfb on a free display at 96 dpi and exports DISPLAY and XVFB_PID; the server ends with
 # the script. The server picks the display itself and writes its number once it accepts clients
 # (-displayfd), so two servers starting at once never take the same one.
@@ -58,17 +61,17 @@ window_geometry() {
 # Prints how many colours the area left $2, top $3, width $4, height $5 of window $1 shows: 1 while
 # nothing is drawn on its background.
 area_colours() {
-    import -window "$1" -crop "${4}x$5+$2+$3" +repage -format '%k' info:- 2>/dev/null
+    import -silent -window "$1" -crop "${4}x$5+$2+$3" +repage -format '%k' info:- 2>/dev/null
 }
 
 # A digest of what window $1 shows (for wait_until_steady).
 window_pixels() {
-    import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum
+    import -silent -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum
 }
 
 # Saves a PNG of window $1 to $2.
 capture_window() {
-    import -window "$1" "$2"
+    import -silent -window "$1" "$2"
 }
 
 # The visible windows titled exactly $1, oldest first.

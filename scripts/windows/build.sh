@@ -31,7 +31,9 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
     >"$build/configure.log" 2>&1 ||
     { tail -n 40 "$build/configure.log"; echo "windows: configuring failed" >&2; exit 1; }
 echo "windows: building"
-# The window tests are left to the Linux build: here the programs, drivers and core tests.
+# The window tests are left to the Linux build but for the headings' and the wizard's pages,
+# measured and walked in the faces and windows Windows gives (scripts/checks/windows/): here the
+# programs, drivers, core tests and those two.
 cmake --build "$build" --parallel --target Calculator Horiva Instalacion calc-driver alarm-driver \
-    core_tests
+    core_tests tst_textfit tst_setupwindows
 bash scripts/windows/package.sh "$build"

@@ -4,12 +4,14 @@
 #include "startup/fontfallbacks.h"
 #include "qtpagewindows.h"
 #include "services/recordingservices.h"
+#include "textink.h"
 #include "wizard.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -91,13 +93,29 @@ void TestSetupWindows::verifyHeadingFont(QWidget *page)
     auto *heading = page->findChild<QLabel *>("Label1");
     QVERIFY(heading);
     QCOMPARE(heading->font().family(), QStringLiteral("NuptialScript"));
-    QCOMPARE(heading->font().pointSize(), 24);
+    // 24 points, or a little less where the face standing in is wider.
+    QVERIFY2(heading->font().pointSizeF() <= 24 && heading->font().pointSizeF() >= 12,
+        qPrintable(QString::number(heading->font().pointSizeF())));
     QVERIFY(heading->font().bold() && heading->font().italic());
+    // Every stroke of the text, in the face it got, lies within the label.
+    const QRect ink = textInk(*heading);
+    QVERIFY2(heading->rect().contains(ink),
+        qPrintable(
+            QStringLiteral("%1: \"%2\" in %3 at %4 points puts ink at %5,%6 to %7,%8 of "
+                           "%9x%10")
+                .arg(page->objectName(), heading->text(), QFontInfo(heading->font()).family())
+                .arg(heading->font().pointSizeF())
+                .arg(ink.left())
+                .arg(ink.top())
+                .arg(ink.right())
+                .arg(ink.bottom())
+                .arg(heading->width())
+                .arg(heading->height())));
     // Where the face is missing, a script face stands in, never a plain sans. QFontInfo names
     // the foundry too, as in "Z003 [urw]".
     const QString shown = QFontInfo(heading->font()).family().section(QLatin1String(" ["), 0, 0);
-    const QStringList scriptFaces
-        = { "NuptialScript", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
+    const QStringList scriptFaces = { "NuptialScript", "Segoe Script", "Gabriola",
+        "Monotype Corsiva", "Z003", "URW Chancery L", "TeX Gyre Chorus" };
     QVERIFY2(scriptFaces.contains(shown), qPrintable(page->objectName() + u' ' + shown));
 }
 
@@ -151,7 +169,13 @@ void TestSetupWindows::pagesLookAsLaidOut()
     QCOMPARE(copyPage->minimumSize(), copyPage->maximumSize());
     const Qt::WindowFlags flags = copyPage->windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // kept out of the taskbar
+    // Kept out of the taskbar: a utility window on X11, a dialog with an owner on Windows.
+#ifdef Q_OS_WIN
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(copyPage->windowHandle() && copyPage->windowHandle()->transientParent());
+#else
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+#endif
     QCOMPARE(copyPage->findChild<QPushButton *>("Command2")->text(), QStringLiteral("Instalar"));
     QCOMPARE(
         copyPage->findChild<QLabel *>("Label1")->text(), QStringLiteral("Copiado de archivos"));

@@ -490,6 +490,33 @@ void TestCommandLine::cannotStartMessageSaysWhy_data()
         << "El sistema no puede ejecutar /home/ana/.wine/dosdevices/c:/install/install.com: "
             + QString::fromLocal8Bit(std::strerror(ETXTBSY));
 #endif
+    // On Windows a file is looked for where it is written: the path is named once.
+    QTest::newRow("missing-copier-named-once")
+        << Copier
+        << StartFailure { MissingFile { R"(c:\install\install.com)", R"(C:\install\install.com)" } }
+        << "No se encuentra el archivo.";
+    QTest::newRow("missing-licence-named-once-beside-the-viewer")
+        << Viewer
+        << StartFailure { MissingFile { R"(c:\install\EULA.TXT)", R"(C:\install\EULA.TXT)" } }
+        << "No se encuentra el archivo c:\\install\\EULA.TXT.";
+    QTest::newRow("licence-folder-named-once")
+        << Viewer
+        << StartFailure { MissingFile { R"(c:\install\EULA.TXT)", R"(C:\install\EULA.TXT)", true } }
+        << "No se encuentra el archivo c:\\install\\EULA.TXT: lo que lleva ese nombre no es un "
+           "archivo.";
+    QTest::newRow("copier-not-a-program-named-once")
+        << Copier
+        << StartFailure { NotExecutable {
+               NotExecutable::Reason::NotAProgram, R"(c:\install\install.com)" } }
+        << "El archivo no es un programa.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("copier-refused-named-once")
+        << Copier
+        << StartFailure { NotExecutable {
+               NotExecutable::Reason::SystemError, R"(C:/install/install.com)", ETXTBSY } }
+        << "El sistema no puede ejecutar el archivo: "
+            + QString::fromLocal8Bit(std::strerror(ETXTBSY));
+#endif
     QTest::newRow("no-viewer") << Viewer << StartFailure { NoViewer {} }
                                << "No se encuentra ningún visor de textos: ni notepad.exe, ni "
                                   "xdg-open, ni wine.";

@@ -26,6 +26,8 @@ private slots:
     void watchedProgramTellsItsEnd();
     void missingFilesAreNamed_data();
     void missingFilesAreNamed();
+    void filesThatAreNoProgramsAreNamed_data();
+    void filesThatAreNoProgramsAreNamed();
 
 private:
     QString inRoot(const QString &name) const
@@ -42,6 +44,14 @@ void TestWindowsStart::initTestCase()
     m_root.emplace();
     QVERIFY(m_root->isValid());
     QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("Carpeta.TXT")));
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("carpeta.com")));
+    const auto write = [this](const QString &name, const QByteArray &content) {
+        QFile file(m_root->filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    QVERIFY(write(QStringLiteral("texto.com"), "Licencia de uso\r\n"));
+    QVERIFY(write(QStringLiteral("texto.exe"), "Licencia de uso\r\n"));
+    QVERIFY(write(QStringLiteral("vacio.exe"), QByteArray()));
 }
 
 void TestWindowsStart::watchedProgramTellsItsEnd_data()
@@ -105,6 +115,35 @@ void TestWindowsStart::missingFilesAreNamed()
         = startCommandLine(commandLine, true, [&ended](const CommandEnd &) { ended = true; });
     QVERIFY(result.has_value());
     QCOMPARE(*result, failure);
+    QVERIFY(!ended);
+}
+
+void TestWindowsStart::filesThatAreNoProgramsAreNamed_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // Windows refuses a .com that is no image as a bad format; Wine hands it to its loader of
+    // DOS programs, finds none, and says "not found" of a file that is there.
+    QTest::newRow("text-named-com") << "texto.com";
+    QTest::newRow("text-named-exe") << "texto.exe";
+    QTest::newRow("empty-exe") << "vacio.exe";
+    QTest::newRow("folder-named-com") << "carpeta.com";
+}
+
+void TestWindowsStart::filesThatAreNoProgramsAreNamed()
+{
+    QFETCH(QString, name);
+    const QString program = inRoot(name);
+    bool ended = false;
+    const std::optional<StartFailure> result
+        = startCommandLine(program, true, [&ended](const CommandEnd &) { ended = true; });
+    QVERIFY(result.has_value());
+    const StartFailure notAProgram
+        = NotExecutable { NotExecutable::Reason::NotAProgram, QFile::encodeName(program) };
+    QCOMPARE(*result, notAProgram);
+    QCOMPARE(cannotStartMessage(program, *result),
+        QStringLiteral("No se pudo iniciar el programa:\n\n%1\n\nEl archivo no es un programa.")
+            .arg(program));
     QVERIFY(!ended);
 }
 

@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Calculadora as a Windows program under Wine: its client size and place, clicks and typed keys
 # reaching the engine, the readout read back through the clipboard (Ctrl+C: Wine shares the X
-# clipboard) in the Windows user's locale, a paste, and closing the window ends the program.
+# clipboard) in the Windows user's locale, a paste; a refused key and a refused paste each beep
+# once (the X bell Wine rings for a beep), three refused pastes in a row three times about
+# 400 ms apart, and change nothing; closing the window ends the program.
 # Usage: 10-calculator.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
@@ -54,6 +56,9 @@ expect_readout 30 "8 + 2 * 3 = clicked"
 # Typed keys: the Spanish decimal key is the comma, and Escape clears.
 xdotool key Escape 1 2 comma 5 plus 1 Return
 expect_readout "13,5" "12,5 + 1 typed"
+# Y is x^y on every layout (under Wine a dead ^ is composed with the key after it).
+xdotool key Escape 2 y 1 0 Return
+expect_readout 1024 "2 Y 10 typed"
 xdotool key Escape 9 slash 0 Return
 box=$(wait_for_window Calculadora 10 >/dev/null && wait_for_window_count Calculadora 2) ||
     fail "dividing by zero showed no box"
@@ -68,6 +73,29 @@ xdotool windowfocus --sync "$window" key Escape ctrl+v x
 kill "$paster" 2>/dev/null || true
 expect_readout "2,25" "2,25 pasted"
 
+# A digit onto a number shown with an exponent is refused with one beep, and so is each paste of
+# a text that is no number; the readout stays as it was (read after the clipboard held another
+# text, so that an old copy never passes for it). Three pastes in a row fill the beeps' queue
+# (one sounding, two waiting): each later beep comes once the one before it has begun.
+start_counting_bells "$build" || fail "the X bell cannot be counted"
+xdotool key Escape 1 0 0 0 0 0 0 q q q
+expect_readout "1E+48" "1000000 and x^2 three times"
+printf 'doce' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+paster=$!
+wait_until 10 clipboard_holds doce || fail "xclip did not take the clipboard"
+xdotool key ctrl+v ctrl+v ctrl+v
+wait_for_bells 3 || fail "three pastes of 'doce' did not beep three times"
+bells_apart 3 || fail "the beeps of three refused pastes were not paced"
+xdotool key 5
+wait_for_bells 4 || fail "a digit onto 1E+48 did not beep once"
+xdotool key ctrl+v
+wait_for_bells 5 || fail "a paste of 'doce' did not beep once"
+sleep 1 # a quiet second: a beep more would have come by now
+[ "$(bells_rung)" -eq 5 ] || fail "a refused key and four refused pastes beeped $(bells_rung) times"
+kill "$paster" 2>/dev/null || true
+expect_readout "1E+48" "a refused digit and refused pastes"
+
 close_window "$window"
 wait_for_exit "$calculator" 10 || fail "closing the window did not end the program"
-echo "calculator on windows: size and place, clicks, keys, a box, a paste, the clipboard"
+echo "calculator on windows: size and place, clicks, keys, a box, a paste, the clipboard, a" \
+    "refused key's and refused pastes' beeps"

@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # Horiva as a Windows program under Wine: its clock runs second by second, a click on its
 # background opens the alarm prompt, an alarm typed there for a time already past is raised at
-# once with its box, the clock goes on after it, and Alt+S ends the program.
+# once with three beeps (the X bell Wine rings for them, rung three times about 400 ms apart)
+# and its box, the clock goes on after it; Return after a box closed with Return still opens
+# the prompt, after the prompt's own and after the font chooser's; Alt+S ends the program.
 # Usage: 20-alarm.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
@@ -11,6 +13,7 @@ build=$1
 source scripts/lib/xvfb.sh
 source scripts/lib/alarm.sh
 source scripts/windows/lib/wine.sh
+source scripts/checks/windows/tools/tools.sh
 
 check_name="alarm on windows"
 log=$(mktemp)
@@ -24,14 +27,43 @@ window=$(wait_for_window Horiva 60) || fail "no window titled Horiva"
 
 wait_for_new_times "$window" 10 3 || fail "the clock does not run"
 
+start_counting_bells "$build" || fail "the X bell cannot be counted"
 set_alarm "$window" 0:00 || fail "the alarm could not be set"
 box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
+wait_for_bells 3 || fail "the alarm did not beep three times"
+bells_apart 3 || fail "the alarm's three beeps were not paced"
 # The box stands over the small window, the time label too; Return reaches it, the foreground
 # window.
 xdotool key --window "$box" Return
 wait_until 10 window_count_is Alarma 0 || fail "the alarm's box stayed"
 wait_for_new_times "$window" 10 2 || fail "the clock stood still after the alarm's box"
+[ "$(bells_rung)" -eq 3 ] || fail "the alarm beeped $(bells_rung) times, not 3: $(tr "\n" " " <"$_bells_heard")"
+
+# Every Return acts, also the first after a box closed with Return: the prompt's own, then the
+# font chooser's (keys go to the foreground window, Horiva's once a box has closed).
+prompt_opens_on_return() {
+    xdotool key Return
+    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
+}
+prompt_opens_on_return "after the alarm's box"
+# An alarm twelve hours away, which the check never reaches.
+later=$(date -d '+12 hours' +%H:%M)
+xdotool key ctrl+a
+xdotool type --delay 50 "$later"
+xdotool key Return
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
+prompt_opens_on_return "after the prompt closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+xdotool key alt+f
+wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
+xdotool key Return
+wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
+prompt_opens_on_return "after the font chooser closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
 
 xdotool windowfocus --sync "$window" key alt+s
 wait_for_exit "$horiva" 10 || fail "Alt+S did not end the program"
-echo "alarm on windows: the clock runs, the prompt, the alarm and its box, Alt+S"
+echo "alarm on windows: the clock runs, the prompt, the alarm's three beeps and its box," \
+    "Return after boxes, Alt+S"

@@ -3,9 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The wizard walked as a Windows user walks it, under Wine, with a stand-in c:\install in the
 # prefix: "Siguiente >" has Wine's own notepad open the licence maximised and in front; closed
-# with Alt+F4, it gives the question back, and No ends the wizard. Again with Sí: "Instalar"
-# starts the stand-in install.com (a MinGW console program) that puts a marker into c:\Vorda,
-# and a copier that ends with status 3 is reported in the box with its status and last line.
+# with Alt+F4, it gives the question back, and No ends the wizard. Again, by keys alone, Return
+# after each box acting at once: Sí, "Siguiente >", then "Instalar" starts the stand-in
+# install.com (a MinGW console program) that puts a marker into c:\Vorda; a copier that ends
+# with status 3 is reported in the box with its status and last line, and Return then starts it
+# again; a copier that is not there, or is no program, is reported so, its path named once; a
+# second "Instalar" while the copier runs beeps once (the X bell Wine rings) and starts none.
 # Under Wine without a window manager keys go to Windows' foreground window and a click on a
 # window not yet in front may be lost: each step waits for its window to be in front.
 # Usage: 30-setup.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
@@ -22,6 +25,7 @@ log=$(mktemp)
 on_exit 'rm -f "$log"'
 on_fault 'cat "$log"; mkdir -p "$build/screenshots"; import -window root "$build/screenshots/setup-failed.png"'
 
+forget_notepad_placement
 drive=$WINEPREFIX/drive_c
 rm -rf "$drive/install" "$drive/Vorda"
 mkdir -p "$drive/install"
@@ -29,6 +33,7 @@ on_exit 'rm -rf "$drive/install" "$drive/Vorda"'
 printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
 good_copier=$(windows_tool "$build" stand-in-copier)
 failing_copier=$(windows_tool "$build" stand-in-copier FAIL)
+waiting_copier=$(windows_tool "$build" stand-in-copier WAIT)
 cp "$good_copier" "$drive/install/install.com"
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
@@ -83,31 +88,65 @@ wait_until 30 first_notepad >/dev/null || fail "notepad did not open the licence
 answer_after_reading Tab Return # No
 wait_for_exit "$wizard" 10 || fail "No did not end the wizard"
 
-# Sí, then the copy page: Instalar runs the copier, which puts its marker into c:\Vorda.
+# Sí, then the copy page, by keys alone: the first Return after each box acts.
 start_wizard
 form1=$(wait_for_count 1 "no welcome page, second run")
-click_in_front 2
+wait_until 30 wizard_in_front || fail "the welcome page did not come to the front"
+xdotool key Return # Siguiente >
 wait_for_count 2 "no licence question, second run" >/dev/null
 answer_after_reading Return # Sí
 form2=$(next_page "$form1" "no agreement page after Sí")
-click_in_front 2 # Siguiente >
-next_page "$form2" "no copy page" >/dev/null
-click_in_front 2 # Instalar
+wait_until 30 wizard_in_front || fail "the agreement page did not come to the front"
+xdotool key Return # Siguiente >
+next_page "$form2" "Return on the agreement page after the question's box opened no copy page" \
+    >/dev/null
+wait_until 30 wizard_in_front || fail "the copy page did not come to the front"
+xdotool key Return # Instalar
 wait_until 20 test -f "$drive/Vorda/copiado.txt" || fail "the copier put nothing into c:\\Vorda"
 
-# A copier that fails is reported with its status and its last line.
+# The box that tells of a failure is answered with Return, and the next Return is "Instalar"
+# again. Box texts are read through the clipboard (Ctrl+C copies a box's text).
+# box_says EXPECTED WHAT: Return makes a box that says EXPECTED; Return closes it.
+box_says() {
+    # The box's copy must not be taken for an older one.
+    printf 'nada' | xclip -selection clipboard -i >/dev/null 2>&1
+    wait_until 10 clipboard_has nada || fail "xclip did not take the clipboard"
+    xdotool key Return # Instalar
+    wait_for_count 2 "no box for $2" >/dev/null
+    wait_until 10 wizard_in_front || fail "the box for $2 is not in front"
+    xdotool key ctrl+c
+    wait_until 10 clipboard_has "$1" || fail "the box for $2 does not say '$1': $(clipboard)"
+    xdotool key Return
+    wait_for_count 1 "the box for $2 stayed" >/dev/null
+    wait_until 10 wizard_in_front || fail "the copy page did not come back to the front after $2"
+}
 cp "$failing_copier" "$drive/install/install.com"
-click_in_front 2
-wait_for_count 2 "no warning for the failing copier" >/dev/null
-wait_until 10 wizard_in_front || fail "the warning is not in front"
-xdotool key ctrl+c
-wait_until 10 clipboard_has "código de salida 3" ||
-    fail "the warning does not give the status: $(clipboard)"
+box_says "código de salida 3" "a failing copier"
 clipboard_has "no queda espacio en c:" || fail "the warning does not give the last line: $(clipboard)"
-xdotool key Return
-wait_for_count 1 "the warning stayed" >/dev/null
+box_says "código de salida 3" "a failing copier started with the first Return after its box"
+rm "$drive/install/install.com"
+box_says "No se encuentra el archivo." "a copier that is not there"
+[ "$(clipboard | grep -o 'install\.com' | wc -l)" -eq 1 ] ||
+    fail "the box for a missing copier names its path more than once: $(clipboard)"
+printf 'Instalador\r\n' >"$drive/install/install.com"
+box_says "El archivo no es un programa." "a copier that is no program"
+
+# A second "Instalar" while the copier runs beeps once and starts no other copier.
+cp "$waiting_copier" "$drive/install/install.com"
+rm -f "$drive/Vorda/copiado.txt"
+start_counting_bells "$build" || fail "the X bell cannot be counted"
+xdotool key Return # Instalar
+wait_until 20 test -f "$drive/Vorda/copiado.txt" || fail "the waiting copier did not start"
+rm "$drive/Vorda/copiado.txt"
+xdotool key Return # Instalar again
+wait_for_bells 1 || fail "a second Instalar while the copier runs did not beep once"
+sleep 1 # a quiet second: a second copier would put its marker by now
+[ ! -f "$drive/Vorda/copiado.txt" ] || fail "a second Instalar started another copier"
+[ "$(bells_rung)" -eq 1 ] || fail "a second Instalar beeped $(bells_rung) times"
+touch "$drive/install/seguir"
 click_in_front 3 # Salir
 wait_for_exit "$wizard" 10 || fail "Salir did not end the wizard"
 
-echo "setup on windows: the licence in notepad, maximised and in front; No; the copier's" \
-    "marker; a failing copier reported"
+echo "setup on windows: the licence in notepad, maximised and in front; No; by keys, Return" \
+    "after each box; the copier's marker; a failing, a missing and a non-program copier" \
+    "reported; a second Instalar beeps"

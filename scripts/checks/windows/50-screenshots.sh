@@ -25,11 +25,12 @@ picture() {
     wait_until_steady 10 window_pixels "$window" >/dev/null
     capture_window "$window" "$out/$3"
     colours=$(identify -format '%k' "$out/$3")
-    [ "$colours" -gt 4 ] || fail "$3 is nearly blank ($colours colours)"
+    [ "$colours" -gt 2 ] || fail "$3 is nearly blank ($colours colours)"
     end_windows_program "$1" "$pid"
 }
-# Whether window $1 shows more than a few colours: drawn, not only its background.
-drawn() { [ "$(import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)" -gt 4 ]; }
+# Whether window $1 shows more than its background and one other colour: drawn. Windows' own
+# bitmap faces (MS Sans Serif) are drawn without antialiasing, in few colours.
+drawn() { [ "$(import -silent -window "$1" -format '%k' info:- 2>/dev/null || echo 0)" -gt 2 ]; }
 
 picture Calculator.exe Calculadora calculator-wine.png
 picture Horiva.exe Horiva alarm-wine.png

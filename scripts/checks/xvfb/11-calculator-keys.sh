@@ -3,10 +3,11 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # The calculator from the keyboard on a real X server, keys typed with xdotool: a sum and a
 # percent, Escape, Backspace and Delete, a key between the two clicks of a double click, the
-# numeric keypad and, on a Spanish layout, the dead circumflex for x^y; Ctrl+C and Ctrl+Insert copy the readout to the clipboard and the primary
-# selection, Ctrl+V and Shift+Insert paste a number back, and a text that is no number changes
-# nothing. The readout is read through the clipboard, and its pixels after typed keys are those
-# after the same keys clicked. Usage: 11-calculator-keys.sh BUILD_FOLDER (DISPLAY already set).
+# numeric keypad and, on a Spanish layout, the dead circumflex for x^y, and Y for x^y; Ctrl+C
+# and Ctrl+Insert copy the readout to the clipboard and the primary selection, Ctrl+V and
+# Shift+Insert paste a number back, and a text that is no number changes nothing. The readout
+# is read through the clipboard, and its pixels after typed keys are those after the same keys
+# clicked. Usage: 11-calculator-keys.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 build=$1
@@ -133,6 +134,9 @@ xdotool key KP_Add
 xdotool type 1
 xdotool key KP_Enter
 expect_readout 1025
+# Y is x^y too, on every layout.
+xdotool key Escape 3 y 4 KP_Enter
+expect_readout 81
 
 kill -0 "$calculator" 2>/dev/null || fail "the calculator ended"
 echo "calculator keys: all checks passed"

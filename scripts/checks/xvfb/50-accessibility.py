@@ -42,7 +42,7 @@ CALCULATOR_BUTTONS = [
     ("%", "Porcentaje (tecla %)"),
     (".", "Separador decimal (teclas , y .)"),
     ("pi", "Número pi (tecla P)"),
-    ("x^y", "Potencia (tecla ^)"),
+    ("x^y", "Potencia (teclas ^ e Y)"),
     ("1/x", "Inverso (tecla R)"),
     ("x^2", "Cuadrado (tecla Q)"),
     ("x^3", "Cubo"),

@@ -5,7 +5,7 @@
 # project folder (after scripts/windows/lib/qt-cache.sh), then call use_wine_prefix FOLDER.
 #   use_wine_prefix FOLDER   exports WINEPREFIX and a quiet Wine that finds Qt's and MinGW's DLLs
 #                            (WINEPATH); makes the prefix on first use (wineboot -i, about half a
-#                            minute)
+#                            minute), with Wine's own fonts in it
 #   keep_wine_server         one wine server and the prefix's services for every program the
 #                            script starts, ended with it
 #   wine_run PROGRAM ARG...  runs a Windows program (64-bit Wine, no 32-bit part needed)
@@ -58,14 +58,37 @@ use_wine_prefix() {
         "$wineserver_binary" -w
         touch "$WINEPREFIX/.made"
     fi
+    _wine_fonts_in_prefix
+}
+
+# Windows' dialog face, Tahoma, the one Qt draws boxes and fields in, is one of Wine's own fonts
+# (Debian's fonts-wine); without it they come out in whatever serif face there is. Debian 12's
+# Wine looks for its fonts beside its data folder (/usr/share/fonts), not where the package puts
+# them (/usr/share/wine/fonts): the prefix gets them where Windows keeps its fonts,
+# C:\windows\Fonts. All but Wine's MS Sans Serif: drawn a fifth taller than Windows' own (16
+# pixels a line at 8 points, where Windows' is 13), it overflows the texts laid out for Windows',
+# and the programs' fall-back (Liberation Sans) keeps their lines as on Windows.
+_wine_fonts_in_prefix() {
+    local font name fonts=$WINEPREFIX/drive_c/windows/Fonts
+    [ -d "$fonts" ] || return 0
+    for font in /usr/share/wine/fonts/*; do
+        [ -e "$font" ] || continue
+        name=${font##*/}
+        case $name in
+        ms_sans_serif.ttf | sserif*.fon | ssee*.fon | ssef*.fon) continue ;;
+        esac
+        [ -e "$fonts/$name" ] || ln -s "$font" "$fonts/$name"
+    done
 }
 
 # The prefix's own services (services.exe, winedevice.exe, ...) are started here too, with no
 # descriptor of the script's: started by the first program instead, they would keep its output
-# pipe open after it ended, and CTest would wait for that pipe's end until its timeout.
+# pipe open after it ended, and CTest would wait for that pipe's end until its timeout. The
+# server, told to stay, is ended with the script, its services and programs with it, and waited
+# for: the script leaves no process behind.
 keep_wine_server() {
     "$wineserver_binary" -p </dev/null >/dev/null 2>&1 || true
-    on_exit '"$wineserver_binary" -k 2>/dev/null'
+    on_exit '"$wineserver_binary" -k 2>/dev/null; "$wineserver_binary" -w 2>/dev/null'
     "$wine_binary" wineboot </dev/null >/dev/null 2>&1 || true
 }
 

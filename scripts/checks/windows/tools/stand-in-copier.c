@@ -3,7 +3,9 @@
 
 /* A stand-in for c:\install\install.com, the copier the wizard starts: a Windows console
  * program that puts a marker into c:\Vorda and ends with status 0, or, built with -DFAIL,
- * writes a progress line and a reason to its error output and ends with status 3. */
+ * writes a progress line and a reason to its error output and ends with status 3. Built with
+ * -DWAIT it puts its marker, then goes on running until c:\install\seguir is there (or a
+ * minute has passed), as a copier still copying. */
 #include <stdio.h>
 #include <windows.h>
 
@@ -19,6 +21,13 @@ int wmain(void)
         return 1;
     fputs("Tarvel Vorda\n", marker);
     fclose(marker);
+#ifdef WAIT
+    for (int tenths = 0; tenths < 600; ++tenths) {
+        if (GetFileAttributesW(L"c:\\install\\seguir") != INVALID_FILE_ATTRIBUTES)
+            break;
+        Sleep(100);
+    }
+#endif
     return 0;
 #endif
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
+# The wizard and Horiva under Wine with a window manager (openbox), as a Windows user meets them,
+# Horiva's window open beside the wizard. The wizard walked by keys alone, the first Return after
+# each box acting: the copy page has a dialog's frame and caption (not a tool window's), no
+# button in the taskbar (Windows: an owned window; openbox: a dialog that skips the taskbar) and
+# the keyboard: Return starts the copier, not Horiva's prompt; after the box for a failing copier
+# closes, the page has the keyboard again and Return acts at once. Then in Horiva the first
+# Return after the alarm prompt closed with Return, and after the font chooser, opens the prompt.
+# (Wine loses the release of a key whose press closed a box; without a window manager the loss
+# does not show: docs/windows.md.)
+# Usage: 35-setup-window-manager.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and
+# the prefix; openbox runs for this check alone)
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+build=$1
+source scripts/lib/xvfb.sh
+source scripts/lib/window-manager.sh
+source scripts/lib/wizard.sh
+source scripts/windows/lib/wine.sh
+source scripts/checks/windows/tools/tools.sh
+
+check_name="setup under a window manager on windows"
+log=$(mktemp)
+on_exit 'rm -f "$log"'
+on_fault 'cat "$log"; mkdir -p "$build/screenshots"; import -window root "$build/screenshots/setup-window-manager-failed.png"'
+
+forget_notepad_placement
+drive=$WINEPREFIX/drive_c
+rm -rf "$drive/install" "$drive/Vorda"
+mkdir -p "$drive/install"
+on_exit 'rm -rf "$drive/install" "$drive/Vorda"'
+printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
+cp "$(windows_tool "$build" stand-in-copier)" "$drive/install/install.com"
+failing_copier=$(windows_tool "$build" stand-in-copier FAIL)
+
+start_openbox "$log"
+
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Horiva.exe" >>"$log" 2>&1 &
+horiva=$!
+on_exit 'kill "$horiva" 2>/dev/null'
+wait_until 60 other_titled_window Horiva >/dev/null || fail "no window titled Horiva"
+
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Instalación.exe" >>"$log" 2>&1 &
+wizard=$!
+on_exit 'kill "$wizard" 2>/dev/null'
+
+# The wizard's window (a page or a box: they share the title) that is not one of $@ and is
+# active, once it stands still.
+wait_for_active_wizard() {
+    local window
+    window=$(wait_for_new_window "$wizard_title" "$@") || fail "no new window titled '$wizard_title'"
+    wait_active_and_still "$window"
+    echo "$window"
+}
+notepad_open() { xdotool search --onlyvisible --name 'EULA' >/dev/null 2>&1; }
+
+form1=$(wait_for_active_wizard)
+xdotool key Return # Siguiente >
+wait_until 30 notepad_open || fail "notepad did not open the licence"
+notepad=$(xdotool search --onlyvisible --name 'EULA' | head -n 1)
+wait_active_and_still "$notepad"
+xdotool key alt+F4
+wait_until 10 eval '! notepad_open' || fail "Alt+F4 did not close notepad"
+question=$(wait_for_active_wizard "$form1")
+xdotool key Return # Sí
+form2=$(wait_for_active_wizard "$form1" "$question")
+xdotool key Return # Siguiente >
+form3=$(wait_for_active_wizard "$form1" "$question" "$form2")
+
+# A dialog's frame, as Windows and the window manager see it, without a taskbar button.
+frame=$(window_frame "$build" "$wizard_title")
+[ "$frame" = "caption 1 dialogframe 1 toolwindow 0 minimize 0 maximize 0 sizing 0 owned 1 appwindow 0" ] ||
+    fail "the copy page is not framed as a dialog without a taskbar button: $frame"
+expect_prop "$form3" window_type '_NET_WM_WINDOW_TYPE_DIALOG' "the copy page is no dialog"
+expect_prop "$form3" net_wm_state '_NET_WM_STATE_SKIP_TASKBAR' "the copy page is in the taskbar"
+
+xdotool key Return # Instalar
+wait_until 20 test -f "$drive/Vorda/copiado.txt" || fail "Return on the copy page started no copier"
+window_count_is "Alarma de Horiva" 0 || fail "Return on the copy page opened Horiva's prompt"
+
+# After the box for a failing copier, the page has the keyboard again.
+cp "$failing_copier" "$drive/install/install.com"
+xdotool key Return # Instalar
+box=$(wait_for_active_wizard "$form1" "$question" "$form2" "$form3")
+xdotool key Return
+wait_until 10 eval "! xdotool getwindowname $box >/dev/null 2>&1" || fail "Return left the box open"
+wait_active_and_still "$form3"
+xdotool key Return # Instalar again: the box again
+wait_for_active_wizard "$form1" "$question" "$form2" "$form3" "$box" >/dev/null
+xdotool key Return
+wait_active_and_still "$form3"
+window_count_is "Alarma de Horiva" 0 || fail "a Return on the copy page opened Horiva's prompt"
+
+end_windows_program Instalación.exe "$wizard"
+
+# Horiva: Return opens the prompt, also the first Return after a box closed with Return.
+horiva_window=$(other_titled_window Horiva)
+activate "$horiva_window"
+prompt_opens_on_return() {
+    xdotool key Return
+    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
+}
+prompt_opens_on_return "Horiva in front"
+# An alarm twelve hours away, which the check never reaches.
+later=$(date -d '+12 hours' +%H:%M)
+xdotool key ctrl+a
+xdotool type --delay 50 "$later"
+xdotool key Return
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
+wait_active_and_still "$horiva_window"
+prompt_opens_on_return "after the prompt closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+wait_active_and_still "$horiva_window"
+xdotool key alt+f
+wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
+xdotool key Return
+wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
+wait_active_and_still "$horiva_window"
+prompt_opens_on_return "after the font chooser closed with Return"
+xdotool key Escape
+wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+end_windows_program Horiva.exe "$horiva"
+echo "setup under a window manager on windows: the copy page a dialog without a taskbar" \
+    "button, active when it opens and after its box, Return after each box acts, in the" \
+    "wizard and in Horiva"
