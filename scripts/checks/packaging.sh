@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-source scripts/lib/xvfb.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/desktop/x-windows.sh
 
 for entry in packaging/*.desktop; do
     desktop-file-validate "$entry"

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
 
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 install_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis qt6-translations-l10n \
     cmake ninja-build
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 source scripts/windows/lib/qt-cache.sh
 
 step() { echo "qt for windows: $*"; }
@@ -40,7 +40,7 @@ source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     die "Debian's Qt is $source_version, but this script builds $qt_version: update scripts/windows/lib/qt-cache.sh"
 if ! apt-get source --print-uris -qq "qt6-base=$source_version" >/dev/null 2>&1; then
     step "adding source entries for Debian $codename to apt ($source_list)"
-    entries=$(python3 scripts/lib/debian-sources.py "$codename") || die "deriving apt source entries"
+    entries=$(python3 scripts/windows/lib/debian-sources.py "$codename") || die "deriving apt source entries"
     printf '%s\n' "$entries" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
     "${sudo_cmd[@]}" apt-get update -qq || die "apt-get update"
 fi

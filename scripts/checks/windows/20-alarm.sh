@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/alarm.sh
+source scripts/lib/desktop/x-windows.sh
+source scripts/lib/programs/alarm.sh
 source scripts/windows/lib/wine.sh
 
 check_name="alarm on windows"

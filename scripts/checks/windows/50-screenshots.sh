@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 build=$1
-source scripts/lib/xvfb.sh
+source scripts/lib/desktop/x-windows.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 
