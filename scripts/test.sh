@@ -47,11 +47,7 @@ step "build" bash scripts/build.sh || { stop_lanes; exit 1; }
 # A clang build with the sanitizers, its tests (the widget tests, offscreen, among them) and the
 # fuzzer, in a lane beside the steps below: they share no folder with them.
 sanitizer_build() {
-    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true # as scripts/build.sh does
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
-        -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-        >/dev/null &&
-        cmake --build build-sanitize --parallel 2
+    cmake --preset sanitize >/dev/null && cmake --build build-sanitize --parallel 2
 }
 sanitizer_tests() { ctest --test-dir build-sanitize --output-on-failure --parallel 2; }
 # The alarm prompt's reading of typed times under libFuzzer, for a bounded minute. The seeds are
