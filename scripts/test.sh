@@ -51,11 +51,13 @@ sanitizer_build() {
 }
 sanitizer_tests() { ctest --test-dir build-sanitize --output-on-failure --parallel 2; }
 # The alarm prompt's reading of typed times under libFuzzer, for a bounded minute. The seeds are
-# only read: what the fuzzer finds goes to the build folder's corpus.
+# only read: what the fuzzer finds goes to the build folder's corpus, and the inputs it reports
+# (a crash, a time-out, a slow one) to the build folder too, not to the project folder.
 fuzz_typed_times() {
-    mkdir -p build-sanitize/corpus
+    mkdir -p build-sanitize/corpus build-sanitize/fuzz-artifacts
     if build-sanitize/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
-        build-sanitize/corpus runtime/texts/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
+        -artifact_prefix=build-sanitize/fuzz-artifacts/ build-sanitize/corpus \
+        runtime/texts/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
         tail -n 1 build-sanitize/fuzz.log
     else
         tail -n 60 build-sanitize/fuzz.log
