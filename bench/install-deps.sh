@@ -7,6 +7,6 @@
 # answers. Does nothing when all are there already. The project's own packages (among them dbus,
 # faketime and xdotool) come from scripts/install-deps.sh.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib/packages.sh"
+source "$(dirname "$0")/../scripts/lib/run/packages.sh"
 install_packages x11-apps galculator libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev pkg-config \
     libcanberra-pulse

@@ -31,16 +31,17 @@
 # bench/keylat.c: XTEST key presses and clicks, the readout's repaint seen as DAMAGE rectangles.
 # The clock's stall is bench/stallwatch.c: the longest gap between repaints of Horiva's time
 # label from 2 s before its alarm to 6 s after, with no sound system and with a sound server that
-# never answers (scripts/lib/silent-sound-server.py). Idle cost is the CPU time the program and the X
-# server spend over the idle period, scaled to a minute. The raw measurements go to
-# build-bench/raw.txt, and bench/tabulate.py turns them into the table. See bench/README.md.
+# never answers (scripts/lib/desktop/silent-sound-server.py). Idle cost is the CPU time the
+# program and the X server spend over the idle period, scaled to a minute. The raw measurements
+# go to build-bench/raw.txt, and bench/tabulate.py turns them into the table. See
+# bench/README.md.
 # This is a benchmark, not a test: it is not part of scripts/test.sh or CTest.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 root=$PWD
-source scripts/lib/xvfb.sh
-source scripts/lib/alarm.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/programs/alarm.sh
 
 runs=10
 keys=12
@@ -355,7 +356,7 @@ measure_stall() {
 # behind end with it.
 if [ ${#stall_setups[@]} -gt 0 ]; then
     silent_socket=$tmp/pulse-silent.sock
-    python3 scripts/lib/silent-sound-server.py "$silent_socket" &
+    python3 scripts/lib/desktop/silent-sound-server.py "$silent_socket" &
     # shellcheck disable=SC2034 # ended by on_exit
     SILENT_PID=$!
     on_exit 'kill "$SILENT_PID" 2>/dev/null; wait "$SILENT_PID" 2>/dev/null'

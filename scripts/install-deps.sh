@@ -41,5 +41,5 @@ packages=(
     python3-xlib
 )
 
-source "$(dirname "$0")/lib/packages.sh"
+source "$(dirname "$0")/lib/run/packages.sh"
 install_packages "${packages[@]}"

@@ -27,56 +27,47 @@ whole | quick) ;;
     ;;
 esac
 
-source scripts/lib/on-exit.sh
-source scripts/lib/runtime-folder.sh
-source scripts/lib/steps.sh
-source scripts/lib/temporary-folder.sh
+source scripts/lib/run/runtime-folder.sh
+source scripts/lib/run/steps.sh
+source scripts/lib/run/temporary-folder.sh
 use_private_runtime_folder || exit 1
 use_private_temporary_folder || exit 1
 
 step "install what is missing" bash scripts/install-deps.sh || exit 1
-# The programs for Windows and their packages, in a background chain of their own: Qt for
-# Windows is built first where this machine has none cached (about half an hour), and nothing
-# here touches the Linux build folders. On a new machine it is the longest path through the
-# run, so it starts first, and comes before the sanitizer chain, still after the foreground
-# steps.
-windows_build() {
-    record_step "windows build" bash scripts/windows/build.sh build-windows
-}
-[ "$mode" = quick ] || start_steps -n 5 windows_build "windows build"
 
-step "build" bash scripts/build.sh || { stop_background_steps; exit 1; }
+# The programs for Windows and their packages, in a lane of their own: Qt for Windows is built
+# first where this machine has none cached (about half an hour), and nothing here touches the
+# Linux build folders. On a new machine it is the longest path through the run, so it starts
+# first, and comes before the sanitizer lane, still after the foreground steps.
+windows_build() { bash scripts/windows/build.sh build-windows; }
+[ "$mode" = quick ] || start_lane -n 5 windows "windows build" windows_build
 
-# A clang build with the sanitizers, with its tests and the fuzzer, in the background beside
-# the steps below: they share no folder with them.
-sanitize_build() {
-    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true # as scripts/build.sh does
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_SANITIZE=ON \
-        -DVORDA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-        >/dev/null &&
-        cmake --build build-sanitize --parallel 2
+step "build" bash scripts/build.sh || { stop_lanes; exit 1; }
+
+# A clang build with the sanitizers, its tests (the widget tests, offscreen, among them) and the
+# fuzzer, in a lane beside the steps below: they share no folder with them.
+sanitizer_build() {
+    cmake --preset sanitize >/dev/null && cmake --build build-sanitize --parallel 2
 }
+sanitizer_tests() { ctest --test-dir build-sanitize --output-on-failure --parallel 2; }
 # The alarm prompt's reading of typed times under libFuzzer, for a bounded minute. The seeds are
-# only read: what the fuzzer finds goes to the build folder's corpus.
+# only read: what the fuzzer finds goes to the build folder's corpus, and the inputs it reports
+# (a crash, a time-out, a slow one) to the build folder too, not to the project folder.
 fuzz_typed_times() {
-    mkdir -p build-sanitize/corpus
+    mkdir -p build-sanitize/corpus build-sanitize/fuzz-artifacts
     if build-sanitize/bin/fuzz_timetexts -max_total_time=60 -max_len=64 -timeout=10 \
-        build-sanitize/corpus runtime/texts/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
+        -artifact_prefix=build-sanitize/fuzz-artifacts/ build-sanitize/corpus \
+        runtime/texts/fuzz/seeds >build-sanitize/fuzz.log 2>&1; then
         tail -n 1 build-sanitize/fuzz.log
     else
         tail -n 60 build-sanitize/fuzz.log
         return 1
     fi
 }
-sanitized() {
-    record_step "sanitizer build" sanitize_build || return
-    # Every test again, the widget tests (offscreen) included.
-    record_step "tests under sanitizers" \
-        ctest --test-dir build-sanitize --output-on-failure --parallel 2
-    record_step "fuzzing typed times" fuzz_typed_times
-}
-sanitized_steps=("sanitizer build" "tests under sanitizers" "fuzzing typed times")
-[ "$mode" = quick ] || start_steps sanitized "${sanitized_steps[@]}"
+[ "$mode" = quick ] || start_lane sanitizers \
+    "sanitizer build" sanitizer_build \
+    "tests under sanitizers" sanitizer_tests \
+    "fuzzing typed times" fuzz_typed_times
 
 step "tests" ctest --test-dir build --output-on-failure --parallel 2
 
@@ -102,13 +93,11 @@ step "screenshots" bash scripts/screenshots.sh build build/screenshots
 # Installing: desktop entries, AppStream file, a staged install and the Debian package.
 step "packaging" bash scripts/checks/packaging.sh build
 
-for name in "${sanitized_steps[@]}"; do
-    finish_step "$name"
-done
+finish_lane sanitizers
 
 # The Windows build as a Windows user meets it, under Wine: the core tests, the drivers against
 # the Linux ones, the real windows, the installer, pictures.
-if finish_step "windows build"; then
+if finish_lane windows; then
     step "windows under wine" bash scripts/checks/windows.sh build-windows build
 else
     skip_step "windows under wine" "the Windows build failed"

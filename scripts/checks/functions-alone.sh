@@ -10,8 +10,8 @@ cd "$(dirname "$0")/../.." || exit 1
 build=${1:-build}
 shift || true
 tests=("$@")
-source scripts/lib/on-exit.sh
-source scripts/lib/runtime-folder.sh
+source scripts/lib/run/on-exit.sh
+source scripts/lib/run/runtime-folder.sh
 use_private_runtime_folder || exit 1
 results=$(mktemp -d) || exit 1
 on_exit 'rm -rf "$results"'

@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-source scripts/lib/xvfb.sh
-source scripts/lib/packages.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/desktop/x-windows.sh
+source scripts/lib/run/packages.sh
 install_packages lintian
 
 for entry in packaging/*.desktop; do

@@ -16,9 +16,9 @@ build=${1:-build}
 shift || true
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(ctest functions windows)
-source scripts/lib/on-exit.sh
-source scripts/lib/packages.sh
-source scripts/lib/runtime-folder.sh
+source scripts/lib/run/on-exit.sh
+source scripts/lib/run/packages.sh
+source scripts/lib/run/runtime-folder.sh
 install_packages stress-ng || exit 1
 use_private_runtime_folder || exit 1
 logs=$build/under-load

@@ -9,5 +9,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 shift || true
-source scripts/lib/check-folder.sh
+source scripts/lib/run/check-folder.sh
 run_check_folder scripts/checks/window-manager "$build" "$@"

@@ -15,7 +15,7 @@ shift 2 || shift $#
 source scripts/windows/lib/qt-cache.sh
 source scripts/windows/lib/wine.sh
 source scripts/windows/lib/locales.sh
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 # Wine's own fonts hold Windows' dialog faces: without them the widgets are drawn in a serif.
 # The X bell's counter (tools/x-bells.c) is built with the system's compiler and Xlib.
 install_packages wine wine64 fonts-wine xvfb xauth xdotool x11-utils xclip imagemagick gcc \
@@ -48,8 +48,8 @@ if [ $# -eq 0 ]; then
     python3 scripts/checks/windows/drivers.py "$linux_build/bin" "$build/bin" 75 || status=1
 fi
 
-source scripts/lib/xvfb.sh
-source scripts/lib/check-folder.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/run/check-folder.sh
 start_xvfb
 run_check_folder scripts/checks/windows "$build" "$@" || status=1
 exit $status

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 shift || true
-source scripts/lib/xvfb.sh
-source scripts/lib/check-folder.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/run/check-folder.sh
 start_xvfb
 run_check_folder scripts/checks/xvfb "$build" "$@"

@@ -7,12 +7,13 @@
 # Usage: scripts/screenshots/alarm.sh [build folder, default build] [output folder, default
 # docs/screenshots]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../lib/run/check.sh"
+begin_check "alarm pictures" "$@"
 out=${2:-docs/screenshots}
-source scripts/lib/xvfb.sh
-source scripts/lib/fixed-clock.sh
-source scripts/lib/alarm.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/desktop/fake-clock.sh
+source scripts/lib/programs/alarm.sh
 start_xvfb
 fixed_clock_env 10:09:26
 
@@ -32,10 +33,9 @@ capture_windows() {
     import -window root -crop "$((right - left))x$((bottom - top))+${left}+${top}" +repage "$out"
 }
 
-# A Spanish desktop, as the window was laid out for.
-env "${fixed_clock[@]}" LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>/dev/null &
-horiva=$!
-on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
+start_program Horiva "${fixed_clock[@]}"
+horiva=$started
+on_exit 'remove_fake_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 10)
 # The first tick, half a second after the start, fills the time.
 wait_until 10 alarm_label_drawn "$window"

@@ -5,17 +5,15 @@
 # Usage: scripts/screenshots/calculator.sh [build folder, default build] [output folder, default
 # docs/screenshots]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../lib/run/check.sh"
+begin_check "calculator picture" "$@"
 out=${2:-docs/screenshots}
-source scripts/lib/xvfb.sh
-source scripts/lib/calculator.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/programs/calculator.sh
 start_xvfb
 
-# A Spanish desktop, as the window was laid out for.
-LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Calculator" &
-calculator=$!
-on_exit 'kill "$calculator" 2>/dev/null'
+start_program Calculator
 window=$(wait_for_window Calculadora 10)
 # A short chain, 8 + 2 * 3 =, so that the readout shows a result rather than the opening "0,".
 click_calculator_keys "$window" 8 + 2 '*' 3

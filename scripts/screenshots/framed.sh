@@ -8,28 +8,23 @@
 # Usage: scripts/screenshots/framed.sh [build folder, default build] [output folder, default
 # docs/screenshots]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../lib/run/check.sh"
+begin_check "framed pictures" "$@"
 out=${2:-docs/screenshots}
-source scripts/lib/xvfb.sh
-source scripts/lib/window-manager.sh
-source scripts/lib/calculator.sh
-source scripts/lib/wizard.sh
-source scripts/lib/fixed-clock.sh
-source scripts/lib/alarm.sh
+source scripts/lib/desktop/window-manager.sh
+source scripts/lib/desktop/fake-clock.sh
+source scripts/lib/programs/calculator.sh
+source scripts/lib/programs/alarm.sh
+source scripts/lib/programs/wizard.sh
 
-fixture=$(mktemp -d)
-# shellcheck disable=SC2016 # expands when it runs
-on_exit 'rm -rf "$fixture"'
-start_xvfb
-start_openbox /dev/null
+start_window_manager
 fixed_clock_env 10:09:26
 program=
 on_exit end_program
 
-# The tools read titles in UTF-8; the programs run on a Spanish desktop.
+# The tools read titles in UTF-8.
 export LANG=C.UTF-8 LC_ALL=
-spanish=(env LANG=es_ES.UTF-8)
 
 # Prints the window titled $1 once it is framed and shown; fails before.
 framed_window() {
@@ -67,14 +62,14 @@ end_program() {
     [ -n "$program" ] || return 0
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
-    remove_fixed_clock_leftovers "$program"
+    remove_fake_clock_leftovers "$program"
     program=
 }
 
 mkdir -p "$out"
 
-"${spanish[@]}" "$build/bin/Calculator" 2>/dev/null &
-program=$!
+start_program Calculator
+program=$started
 window=$(wait_framed Calculadora)
 # A short chain, 8 + 2 * 3 =, so that the readout shows a result rather than the opening "0,".
 click_calculator_keys "$window" 8 + 2 '*' 3 =
@@ -82,17 +77,17 @@ xdotool mousemove 0 0
 capture_framed "$window" "$out/calculator-framed.png"
 end_program
 
-env "${fixed_clock[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>/dev/null &
-program=$!
+start_program Horiva "${fixed_clock[@]}"
+program=$started
 window=$(wait_framed Horiva)
 # The first tick, half a second after the start, fills the time.
 wait_until 10 alarm_label_drawn "$window"
 capture_framed "$window" "$out/alarm-framed.png"
 end_program
 
-make_wine_fixture "$fixture"
-env "${wizard_env[@]}" "${spanish[@]}" "$build/bin/Instalación" 2>/dev/null &
-program=$!
+make_wine_fixture "$work/fixture"
+start_program Instalación "${wizard_env[@]}" LANG=es_ES.UTF-8
+program=$started
 window=$(wait_framed "$wizard_title")
 capture_framed "$window" "$out/setup-framed.png"
 end_program

@@ -7,40 +7,35 @@
 # Usage: scripts/screenshots/setup.sh [build folder, default build] [output folder, default
 # docs/screenshots]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../lib/run/check.sh"
+begin_check "wizard pictures" "$@"
 out=${2:-docs/screenshots}
-source scripts/lib/xvfb.sh
-source scripts/lib/wizard.sh
+source scripts/lib/desktop/xvfb.sh
+source scripts/lib/programs/wizard.sh
 start_xvfb
 
-fixture=$(mktemp -d)
-on_exit 'rm -rf "$fixture"'
-make_wine_fixture "$fixture"
-env "${wizard_env[@]}" "$build/bin/Instalación" 2>/dev/null &
-wizard=$!
-on_exit 'kill "$wizard" 2>/dev/null'
+make_wine_fixture "$work/fixture"
+start_program Instalación "${wizard_env[@]}"
 
-# Waits until exactly $1 windows of the wizard are up and prints the newest.
-wait_for_count() { wait_for_window_count "$wizard_title" "$1"; }
-is_gone() { ! titled_windows "$wizard_title" | grep -qx "$1"; }
 # Waits until page $1 has closed and the one page after it is up, and prints that page once
 # what it shows has settled.
 next_page() {
     local page
-    wait_until 10 is_gone "$1" && page=$(wait_for_count 1) || return 1
+    wait_for_wizard_window_gone "$1" "page $1 stayed up"
+    page=$(wait_for_wizard_windows 1 "no page after page $1")
     wait_until_steady 5 window_pixels "$page" >/dev/null
     echo "$page"
 }
 screen_pixels() { import -window root -crop 800x600+0+0 +repage -depth 8 rgb:- | md5sum; }
 
 mkdir -p "$out"
-form1=$(wait_for_count 1)
+form1=$(wait_for_wizard_windows 1 "no welcome page")
 wait_until_steady 5 window_pixels "$form1" >/dev/null
 capture_window "$form1" "$out/setup-1.png"
 
 click_wizard_button "$form1" 2
-question=$(wait_for_count 2)
+question=$(wait_for_wizard_windows 2 "no licence question")
 wait_until_steady 5 screen_pixels >/dev/null
 import -window root -crop 800x600+0+0 +repage "$out/setup-question.png"
 press_keys "$question" Return

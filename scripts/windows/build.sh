@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
 
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 install_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis qt6-translations-l10n \
     cmake ninja-build
 
@@ -19,16 +19,10 @@ bash scripts/windows/qt.sh
 source scripts/windows/lib/qt-cache.sh
 
 echo "windows: configuring $build"
-# Tests run under Wine in the build folder's own prefix (scripts/windows/wine-run.sh).
 mkdir -p "$build"
-# As scripts/build.sh: what ccache keeps serves another clone too.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
-"$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh;$(realpath -m "$build")/wine-prefix" \
-    >"$build/configure.log" 2>&1 ||
+# The windows preset of CMakePresets.json, against the Qt for Windows just found or built.
+export VORDA_QT_FOR_WINDOWS=$qt_prefix VORDA_QT_HOST_CMAKE_DIR=$host_cmake_dir
+cmake --preset windows -B "$build" >"$build/configure.log" 2>&1 ||
     { tail -n 40 "$build/configure.log"; echo "windows: configuring failed" >&2; exit 1; }
 echo "windows: building"
 # The window tests are left to the Linux build but for the headings' and the wizard's pages,

@@ -16,7 +16,7 @@ build=${1:-build-windows}
 source scripts/windows/lib/qt-cache.sh
 source scripts/windows/lib/wine.sh
 source scripts/windows/lib/qt-source.sh
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no project version in $build/CMakeCache.txt" >&2; exit 1; }

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-source scripts/lib/packages.sh
+source scripts/lib/run/packages.sh
 source scripts/windows/lib/qt-cache.sh
 source scripts/windows/lib/qt-source.sh
 

@@ -8,52 +8,26 @@
 # through the accessibility bus); the wizard's copy page a tool window; each program ended by
 # its frame's close button with status 0.
 # Usage: 10-frames-and-boxes.sh BUILD_FOLDER (scripts/checks/window-manager.sh runs it).
-# shellcheck disable=SC2016 # the commands given to on_exit expand when they run
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/window-manager.sh
-source scripts/lib/calculator.sh
-source scripts/lib/alarm.sh
-source scripts/lib/wizard.sh
-source scripts/lib/fixed-clock.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "window manager" "$@"
+source scripts/lib/desktop/window-manager.sh
+source scripts/lib/desktop/fake-clock.sh
+source scripts/lib/programs/calculator.sh
+source scripts/lib/programs/alarm.sh
+source scripts/lib/programs/wizard.sh
 
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-
-check_name="window manager"
-on_fault '[ ! -s "$work/openbox.log" ] || sed "s/^/openbox: /" "$work/openbox.log"'
-
-start_xvfb
-start_openbox "$work/openbox.log" || fail "openbox did not start"
-
-# A private session bus, with the accessibility bus started on it before the programs so that
-# they find it and show their widgets to it.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    # shellcheck disable=SC2034 # read by on_exit's command
-    read -r BUS_PID
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$work/dbus.log")
-export DBUS_SESSION_BUS_ADDRESS
-on_exit 'kill "$BUS_PID" 2>/dev/null'
-/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' 2>>"$work/dbus.log" \
-    || fail "no accessibility bus: $(cat "$work/dbus.log")"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The programs started, ended (before their display and bus) if they still run.
-programs=()
-on_exit 'for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null; done'
-# The tools read titles in UTF-8; the programs run on a Spanish desktop, as their windows were
-# laid out for.
+start_window_manager
+# Message boxes' buttons are read over the accessibility bus, which the programs find as they
+# start.
+start_accessibility_bus
+# The tools read titles in UTF-8.
 export LANG=C.UTF-8 LC_ALL=
-spanish=(env LANG=es_ES.UTF-8)
 
 echo "-- Calculadora"
-"${spanish[@]}" "$build/bin/Calculator" 2>>"$work/programs.log" &
-calculator=$!
-programs+=("$calculator")
+start_program Calculator
+calculator=$started
 window=$(wait_for_new_window Calculadora) || fail "no window titled Calculadora"
 wait_managed "$window" Calculadora
 read -r place_x place_y width height <<<"$(place_pixels calculator)"
@@ -125,10 +99,9 @@ set_clock() {
     mv "$work/clock.new" "$work/clock"
 }
 set_clock 12:59:30
-env "${settable_clock[@]}" "${spanish[@]}" "$build/bin/Horiva" 2>>"$work/programs.log" &
-horiva=$!
-programs+=("$horiva")
-on_exit 'remove_fixed_clock_leftovers "$horiva"'
+start_program Horiva "${settable_clock[@]}"
+horiva=$started
+on_exit 'remove_fake_clock_leftovers "$horiva"'
 window=$(wait_for_new_window Horiva) || fail "no window titled Horiva"
 wait_managed "$window" Horiva
 wait_active_and_still "$window"
@@ -189,9 +162,8 @@ make_wine_fixture "$work/setup"
 drive="$work/setup/prefix/dosdevices/c:"
 title=$wizard_title
 start_wizard() {
-    env "${wizard_env[@]}" "${spanish[@]}" "$build/bin/Instalación" 2>>"$work/programs.log" &
-    wizard=$!
-    programs+=("$wizard")
+    start_program Instalación "${wizard_env[@]}" LANG=es_ES.UTF-8
+    wizard=$started
 }
 
 start_wizard

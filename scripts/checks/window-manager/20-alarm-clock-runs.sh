@@ -9,14 +9,12 @@
 # acknowledged while the window stays minimised leaves it asking for attention no more.
 # Usage: 20-alarm-clock-runs.sh BUILD_FOLDER (scripts/checks/window-manager.sh runs it).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/window-manager.sh
-source scripts/lib/fixed-clock.sh
-source scripts/lib/alarm.sh
-
-check_name="alarm clock"
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "alarm clock" "$@"
+source scripts/lib/desktop/window-manager.sh
+source scripts/lib/desktop/fake-clock.sh
+source scripts/lib/programs/alarm.sh
 
 caption_of() { prop "$1" title; }
 caption_is() { [ "$(caption_of "$1")" = "$2" ]; }
@@ -30,12 +28,11 @@ box_is_open() { [ -n "$(alarm_boxes)" ]; }
 # minute then lasts 6 s.
 fast_clock_env '2026-12-13 12:53:00' 10 || fail "libfaketime is missing (Debian package faketime)"
 
-start_xvfb
-start_openbox || fail "openbox did not start"
+start_window_manager
 
-env "${fast_clock[@]}" LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
-horiva=$!
-on_exit 'kill "$horiva" 2>/dev/null && wait "$horiva"; remove_fixed_clock_leftovers "$horiva"'
+start_program Horiva "${fast_clock[@]}"
+horiva=$started
+on_exit 'remove_fake_clock_leftovers "$horiva"'
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
 wait_managed "$window" Horiva
 wait_active_and_still "$window"

@@ -7,14 +7,11 @@
 # pages walked are the wizard check's).
 # Usage: 05-window-tests.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "window tests on windows" "$@"
 source scripts/windows/lib/wine.sh
-
-check_name="window tests on windows"
-output=$(mktemp)
-on_exit 'rm -f "$output"'
+output=$work/output
 
 for test in tst_textfit "tst_setupwindows pagesLookAsLaidOut"; do
     read -r test functions <<<"$test"

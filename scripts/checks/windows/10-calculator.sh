@@ -8,17 +8,12 @@
 # 400 ms apart, and change nothing; closing the window ends the program.
 # Usage: 10-calculator.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/calculator.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "calculator on windows" "$@"
+source scripts/lib/programs/calculator.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
-
-check_name="calculator on windows"
-log=$(mktemp)
-on_exit 'rm -f "$log"'
-on_fault 'cat "$log"'
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
 clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
@@ -29,7 +24,7 @@ expect_readout() {
     wait_until 10 clipboard_holds "$1" || fail "$2: the readout copied as '$(clipboard)', not '$1'"
 }
 
-LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Calculator.exe" >"$log" 2>&1 &
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Calculator.exe" >"$programs_log" 2>&1 &
 calculator=$!
 on_exit 'kill "$calculator" 2>/dev/null'
 window=$(wait_for_window Calculadora 60) || fail "no window titled Calculadora"

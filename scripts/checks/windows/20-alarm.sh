@@ -8,19 +8,14 @@
 # the prompt, after the prompt's own and after the font chooser's; Alt+S ends the program.
 # Usage: 20-alarm.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/alarm.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "alarm on windows" "$@"
+source scripts/lib/programs/alarm.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 
-check_name="alarm on windows"
-log=$(mktemp)
-on_exit 'rm -f "$log"'
-on_fault 'cat "$log"'
-
-LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Horiva.exe" >"$log" 2>&1 &
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Horiva.exe" >"$programs_log" 2>&1 &
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null'
 window=$(wait_for_window Horiva 60) || fail "no window titled Horiva"

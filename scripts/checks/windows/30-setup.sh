@@ -13,17 +13,13 @@
 # window not yet in front may be lost: each step waits for its window to be in front.
 # Usage: 30-setup.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/wizard.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "setup on windows" "$@"
+source scripts/lib/programs/wizard.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
-
-check_name="setup on windows"
-log=$(mktemp)
-on_exit 'rm -f "$log"'
-on_fault 'cat "$log"; mkdir -p "$build/screenshots"; import -window root "$build/screenshots/setup-failed.png"'
+on_fault 'mkdir -p "$build/screenshots"; import -silent -window root "$build/screenshots/setup-failed.png"'
 
 forget_notepad_placement
 drive=$WINEPREFIX/drive_c
@@ -60,7 +56,7 @@ answer_after_reading() {
     xdotool key "$@"
 }
 start_wizard() {
-    LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Instalación.exe" >>"$log" 2>&1 &
+    LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Instalación.exe" >>"$programs_log" 2>&1 &
     wizard=$!
     on_exit 'kill "$wizard" 2>/dev/null'
 }

@@ -13,18 +13,14 @@
 # Usage: 35-setup-window-manager.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and
 # the prefix; openbox runs for this check alone)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/window-manager.sh
-source scripts/lib/wizard.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "setup under a window manager on windows" "$@"
+source scripts/lib/desktop/window-manager.sh
+source scripts/lib/programs/wizard.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
-
-check_name="setup under a window manager on windows"
-log=$(mktemp)
-on_exit 'rm -f "$log"'
-on_fault 'cat "$log"; mkdir -p "$build/screenshots"; import -window root "$build/screenshots/setup-window-manager-failed.png"'
+on_fault 'mkdir -p "$build/screenshots"; import -silent -window root "$build/screenshots/setup-window-manager-failed.png"'
 
 forget_notepad_placement
 drive=$WINEPREFIX/drive_c
@@ -35,14 +31,15 @@ printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
 cp "$(windows_tool "$build" stand-in-copier)" "$drive/install/install.com"
 failing_copier=$(windows_tool "$build" stand-in-copier FAIL)
 
-start_openbox "$log"
+start_openbox "$work/openbox.log"
+on_fault '[ ! -s "$work/openbox.log" ] || sed "s/^/openbox: /" "$work/openbox.log"'
 
-LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Horiva.exe" >>"$log" 2>&1 &
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Horiva.exe" >>"$programs_log" 2>&1 &
 horiva=$!
 on_exit 'kill "$horiva" 2>/dev/null'
 wait_until 60 other_titled_window Horiva >/dev/null || fail "no window titled Horiva"
 
-LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Instalación.exe" >>"$log" 2>&1 &
+LC_ALL=es_ES.UTF-8 wine_run "$build/bin/Instalación.exe" >>"$programs_log" 2>&1 &
 wizard=$!
 on_exit 'kill "$wizard" 2>/dev/null'
 

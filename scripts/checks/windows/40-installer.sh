@@ -19,13 +19,12 @@
 #   - the uninstaller takes everything away, the folders the installer made included.
 # Usage: 40-installer.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "installer on windows" "$@"
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 
-check_name="installer on windows"
 new_setup=$(ls "$build"/package/TarvelVorda-*-setup.exe 2>/dev/null | head -n 1)
 [ -n "$new_setup" ] || fail "no installer in $build/package"
 stage="$build/package/Tarvel Vorda"

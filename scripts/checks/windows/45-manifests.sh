@@ -6,13 +6,12 @@
 # names Windows 7, 8, 8.1 and 10/11 as supported, and declares per-monitor (v2) DPI awareness.
 # Usage: 45-manifests.sh WINDOWS_BUILD (scripts/checks/windows.sh sets the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "manifests on windows" "$@"
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 
-check_name="manifests on windows"
 reader=$(windows_tool "$build" program-manifest) || fail "could not build program-manifest.exe"
 declare -A wanted=(
     [asInvoker]='requestedExecutionLevel level="asInvoker" uiAccess="false"'

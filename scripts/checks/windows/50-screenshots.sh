@@ -5,13 +5,12 @@
 # each must show a window of its size that is not a blank.
 # Usage: 50-screenshots.sh WINDOWS_BUILD (scripts/checks/windows.sh sets DISPLAY and the prefix)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "windows screenshots" "$@"
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 
-check_name="windows screenshots"
 out=$build/screenshots
 mkdir -p "$out"
 

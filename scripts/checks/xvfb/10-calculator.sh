@@ -5,20 +5,17 @@
 # real program: its title, client size, place, fixed size, icon, clicks reaching it, and that
 # closing the window ends it. Usage: 10-calculator.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/calculator.sh
-
-check_name=calculator
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check calculator "$@"
+source scripts/lib/programs/calculator.sh
 
 echo "-- widget tests on xcb"
 "$build/tests/tst_calculatorwindow" -platform xcb
 
 echo "-- the real program"
-"$build/bin/Calculator" &
-calculator=$!
-on_exit 'kill "$calculator" 2>/dev/null'
+start_program Calculator
+calculator=$started
 window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
 read -r left top width height <<<"$(place_pixels calculator)"
 # With no window manager to add a frame, the client sits exactly where the window was placed,
@@ -33,14 +30,8 @@ grep -q "Width: $width\$" <<<"$info" || fail "client width is not $width: $info"
 grep -q "Height: $height\$" <<<"$info" || fail "client height is not $height: $info"
 grep -q "Absolute upper-left X:  $left\$" <<<"$info" || fail "not placed at x $left: $info"
 grep -q "Absolute upper-left Y:  $top\$" <<<"$info" || fail "not placed at y $top: $info"
-
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q "minimum size: $width by $height" <<<"$hints" || fail "may shrink: $hints"
-grep -q "maximum size: $width by $height" <<<"$hints" || fail "may grow: $hints"
-# Read whole before it is searched: with the large sizes the list runs to megabytes, and a grep
-# that stops at the first match would end xprop with SIGPIPE.
-icons=$(xprop -id "$window" _NET_WM_ICON)
-grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
+expect_fixed_size "$window" "$width" "$height"
+expect_icon "$window"
 
 # 24 buttons plus the readout: nothing else is drawn, and the clicks reach the engine. What the
 # readout says is checked by the widget tests above on this same server; here its pixels must

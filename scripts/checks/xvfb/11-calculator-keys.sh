@@ -9,36 +9,17 @@
 # is read through the clipboard, and its pixels after typed keys are those after the same keys
 # clicked. Usage: 11-calculator-keys.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/calculator.sh
-
-check_name="calculator keys"
-# What the program writes to stderr shows only when a check fails.
-log=$(mktemp)
-on_fault 'cat "$log"'
-
-clipboard() {
-    xclip -selection "$1" -o 2>/dev/null || true
-}
-
-clipboard_holds() {
-    [ "$(clipboard clipboard)" = "$1" ]
-}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "calculator keys" "$@"
+source scripts/lib/programs/calculator.sh
+source scripts/lib/desktop/clipboard.sh
 
 # Copies the readout with the keys $2 (ctrl+c by default) and checks the copy is $1. Each check
 # expects another text than the one before, so an old copy never passes for a new one.
 expect_readout() {
     xdotool key "${2:-ctrl+c}"
-    wait_until 10 clipboard_holds "$1" || fail "the readout copied as '$(clipboard clipboard)', not '$1'"
-}
-
-# Puts $1 on the clipboard as another program would, and waits until it is there.
-offer_clipboard() {
-    printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
-    offering+=("$!")
-    wait_until 10 clipboard_holds "$1" || fail "xclip did not take the clipboard"
+    wait_until 10 clipboard_holds "$1" || fail "the readout copied as '$(clipboard)', not '$1'"
 }
 
 readout_pixels_are() {
@@ -49,19 +30,15 @@ readout_pixels_are() {
 keys_reach_window() {
     xdotool key Escape ctrl+c
     sleep 0.1
-    [ "$(clipboard clipboard)" = 0 ]
+    clipboard_holds 0
 }
 
 # shellcheck disable=SC2034 # read by on_exit's command
 layout=$(setxkbmap -query | awk '/^layout:/ { print $2 }')
 on_exit 'setxkbmap "${layout:-us}" 2>/dev/null'
-on_exit 'rm -f "$log"'
-offering=()
-on_exit 'kill "${offering[@]}" 2>/dev/null'
 
-LANG=es_ES.UTF-8 LC_ALL= LC_NUMERIC= "$build/bin/Calculator" 2>"$log" &
-calculator=$!
-on_exit 'kill "$calculator" 2>/dev/null'
+start_program Calculator LC_NUMERIC=
+calculator=$started
 window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
 # There is no window manager on the bare server to give the new window the keyboard.
 xdotool windowfocus --sync "$window"

@@ -6,37 +6,25 @@
 # other, are heard as three bursts of sound, about 400 ms apart, and change nothing.
 # Usage: 12-calculator-heard.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/pulseaudio.sh
-
-check_name="calculator heard"
-folder=$(mktemp -d)
-on_exit 'rm -rf "$folder"'
-log=$folder/calculator.log
-on_fault 'cat "$log"'
-
-clipboard_holds() {
-    [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]
-}
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "calculator heard" "$@"
+source scripts/lib/desktop/clipboard.sh
+source scripts/lib/desktop/pulseaudio.sh
 
 start_pulseaudio
 
-LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Calculator" 2>"$log" &
-calculator=$!
-on_exit 'kill "$calculator" 2>/dev/null'
+start_program Calculator
+calculator=$started
 window=$(wait_for_window Calculadora 10) || fail "no window titled Calculadora"
+offer_clipboard doce
 
-printf 'doce' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
-on_exit "kill $! 2>/dev/null"
-wait_until 10 clipboard_holds doce || fail "xclip did not take the clipboard"
-
-start_recording "$folder/pastes.raw"
+start_recording "$work/pastes.raw"
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 '7'
 xdotool key --delay 20 ctrl+v ctrl+v ctrl+v
-wait_until 10 heard_count_is 3 || fail "three refused pastes were heard as $(heard_bursts) (count, start+length in ms)"
+wait_until 10 heard_count_is 3 ||
+    fail "three refused pastes were heard as $(heard_bursts) (count, start+length in ms)"
 heard=$(heard_bursts)
 stop_recording
 heard_apart "$heard"
@@ -44,6 +32,6 @@ echo "heard: $heard"
 
 # Nothing changed: the readout, copied, is the 7 typed before.
 xdotool key ctrl+c
-wait_until 10 clipboard_holds 7 || fail "the readout is '$(xclip -selection clipboard -o 2>/dev/null)' after the pastes"
+wait_until 10 clipboard_holds 7 || fail "the readout is '$(clipboard)' after the pastes"
 kill -0 "$calculator" 2>/dev/null || fail "the calculator ended"
 echo "calculator heard: all checks passed"

@@ -7,41 +7,29 @@
 # ticking inside it, and not again after it is closed; "&Salir" (Alt+S) ends the program.
 # Usage: 20-alarm.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/alarm.sh
-
-check_name=alarm
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check alarm "$@"
+source scripts/lib/programs/alarm.sh
 
 echo "-- widget tests on xcb"
 "$build/tests/tst_alarmwindow" -platform xcb
 
 echo "-- the real program"
-LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" &
-horiva=$!
-on_exit 'kill "$horiva" 2>/dev/null'
+start_program Horiva
+horiva=$started
 window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
 # The clock shows a time once the program is up and has ticked; by then its window is placed.
 wait_until 10 alarm_label_drawn "$window" || fail "the clock shows no time"
 
 # Client 2010 x 780 twips (134 x 52 pixels) under a one-line menu bar, centred, fixed.
-info=$(xwininfo -id "$window")
-width=$(sed -n 's/^ *Width: //p' <<<"$info")
-height=$(sed -n 's/^ *Height: //p' <<<"$info")
-x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-[ "$width" = 134 ] || fail "client width is not 134: $info"
+read -r x y width height <<<"$(window_geometry "$window")"
+[ "$width" = 134 ] || fail "client width is not 134: $(xwininfo -id "$window")"
 [ "$height" -gt 52 ] && [ "$height" -lt 90 ] || fail "height $height is not 52 plus one menu line"
 [ "$x" = $(((1280 - width) / 2)) ] || fail "not centred across: x $x"
 [ "$y" = $(((1024 - height) / 2)) ] || fail "not centred down: y $y"
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q "minimum size: $width by $height" <<<"$hints" || fail "may shrink: $hints"
-grep -q "maximum size: $width by $height" <<<"$hints" || fail "may grow: $hints"
-# Read whole before it is searched: with the large sizes the list runs to megabytes, and a grep
-# that stops at the first match would end xprop with SIGPIPE.
-icons=$(xprop -id "$window" _NET_WM_ICON)
-grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
+expect_fixed_size "$window" "$width" "$height"
+expect_icon "$window"
 
 # The background, just right of and below the label, opens the prompt.
 set_alarm "$window" 0:00 || fail "the alarm at 0:00 could not be set"

@@ -7,15 +7,12 @@
 # ends the program).
 # Usage: 21-alarm-keys.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "alarm keys" "$@"
 
-check_name="alarm keys"
-
-LANG=es_ES.UTF-8 LC_ALL='' "$build/bin/Horiva" &
-horiva=$!
-on_exit 'kill "$horiva" 2>/dev/null'
+start_program Horiva
+horiva=$started
 window=$(wait_for_window Horiva 20) || fail "no window titled Horiva"
 
 for key in Return KP_Enter space; do

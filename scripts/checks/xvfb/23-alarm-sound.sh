@@ -10,26 +10,20 @@
 # measured so that sampling cannot break it: a stand-still from the end of the first reading of
 # a text to the start of its last, the box late only when a reading that began after the bound
 # still found none.
-# Usage: 23-alarm-sound.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its
-# own, with the accessibility bus started in it.
+# Usage: 23-alarm-sound.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "alarm sound" "$@"
+source scripts/lib/desktop/accessibility-bus.sh
 
-source scripts/lib/xvfb.sh
-
-check_name="alarm sound"
-
-source scripts/lib/a11y-bus.sh
-
-folder=$(mktemp -d)
-on_exit 'rm -rf "$folder"'
+start_accessibility_bus
 # The sound client library must neither find a real server nor start one of its own.
-echo "autospawn = no" >"$folder/client.conf"
+echo "autospawn = no" >"$work/client.conf"
 
 # Sets the alarm a few seconds ahead through the window's "Fijar alarma" button and the prompt,
 # then reads the label until 6 s after the alarm; prints what it measured.
-cat >"$folder/watch.py" <<'EOF'
+cat >"$work/watch.py" <<'EOF'
 import sys
 import time
 
@@ -100,25 +94,25 @@ EOF
 
 # Runs Horiva with the environment given (VAR=VALUE...) and watches one alarm.
 watch_alarm() {
-    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= TZ=UTC \
-        PULSE_CLIENTCONFIG="$folder/client.conf" "$@" "$build/bin/Horiva" >/dev/null 2>&1 &
+    env LANG=es_ES.UTF-8 LC_ALL= TZ=UTC PULSE_CLIENTCONFIG="$work/client.conf" "$@" \
+        "$build/bin/Horiva" >/dev/null 2>&1 &
     local horiva=$!
     local status=0
-    /usr/bin/python3 "$folder/watch.py" scripts/lib || status=1
+    /usr/bin/python3 "$work/watch.py" scripts/lib/desktop || status=1
     kill "$horiva" 2>/dev/null && wait "$horiva" 2>/dev/null || true
     return $status
 }
 
 status=0
 echo "no sound system:"
-watch_alarm PULSE_SERVER="unix:$folder/nothing-here" || status=1
+watch_alarm PULSE_SERVER="unix:$work/nothing-here" || status=1
 
-python3 scripts/lib/silent-sound-server.py "$folder/silent" &
+python3 scripts/lib/desktop/silent-sound-server.py "$work/silent" &
 server=$!
 on_exit "kill $server 2>/dev/null"
-wait_until 5 test -S "$folder/silent" || fail "the stand-in sound server did not start"
+wait_until 5 test -S "$work/silent" || fail "the stand-in sound server did not start"
 echo "a sound server that never answers:"
-watch_alarm PULSE_SERVER="unix:$folder/silent" || status=1
+watch_alarm PULSE_SERVER="unix:$work/silent" || status=1
 
 [ $status -eq 0 ] && echo "alarm sound: all checks passed"
 exit $status

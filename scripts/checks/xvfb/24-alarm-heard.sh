@@ -7,25 +7,18 @@
 # close request, each sent while the beeps sound, end the program with no box.
 # Usage: 24-alarm-heard.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/alarm.sh
-source scripts/lib/pulseaudio.sh
-
-check_name="alarm heard"
-folder=$(mktemp -d)
-on_exit 'rm -rf "$folder"'
-log=$folder/horiva.log
-on_fault 'cat "$log"'
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "alarm heard" "$@"
+source scripts/lib/programs/alarm.sh
+source scripts/lib/desktop/pulseaudio.sh
 
 start_pulseaudio
 
 # Starts Horiva; sets horiva (its process) and window.
 start_horiva() {
-    LANG=es_ES.UTF-8 LC_ALL= "$build/bin/Horiva" 2>>"$log" &
-    horiva=$!
-    on_exit "kill $horiva 2>/dev/null"
+    start_program Horiva
+    horiva=$started
     window=$(wait_for_window Horiva 10) || fail "no window titled Horiva"
 }
 
@@ -37,7 +30,7 @@ set_alarm_now() {
 
 echo "-- three beeps heard"
 start_horiva
-start_recording "$folder/alarm.raw"
+start_recording "$work/alarm.raw"
 set_alarm_now
 box=$(wait_for_window Alarma 10) || fail "the alarm was not raised"
 wait_until 10 heard_count_is 3 || fail "the alarm was heard as $(heard_bursts) (count, start+length in ms)"
@@ -53,7 +46,7 @@ wait_for_exit "$horiva" 5 || fail "did not end after Salir"
 # longer than the beeps on a loaded machine): it is sent once the check closes its end of the
 # pipe that close_when_told opened. Debian's Python, which has python3-xlib: the first python3
 # on the PATH may be another.
-cat >"$folder/closer.py" <<'PY'
+cat >"$work/closer.py" <<'PY'
 import sys
 
 sys.path.insert(0, sys.argv[1])
@@ -67,21 +60,21 @@ with open(sys.argv[3]) as told:
     told.read()
 xwindow.close(disp, window)
 PY
-mkfifo "$folder/close-now"
+mkfifo "$work/close-now"
 
 close_when_told() {
-    rm -f "$folder/closer-ready"
+    rm -f "$work/closer-ready"
     # Opened for reading and writing, so that opening it never waits, even for a helper that
     # failed to start; the helper, which is not given this end, reads until it is closed.
-    exec 7<>"$folder/close-now"
-    /usr/bin/python3 "$folder/closer.py" scripts/lib "$window" "$folder/close-now" \
-        "$folder/closer-ready" 7<&- &
+    exec 7<>"$work/close-now"
+    /usr/bin/python3 "$work/closer.py" scripts/lib/desktop "$window" "$work/close-now" \
+        "$work/closer-ready" 7<&- &
     closer=$!
     wait_until 20 closer_ready_or_ended || fail "the helper that closes the window did not start"
-    [ -e "$folder/closer-ready" ] || fail "the helper that closes the window failed"
+    [ -e "$work/closer-ready" ] || fail "the helper that closes the window failed"
 }
 
-closer_ready_or_ended() { [ -e "$folder/closer-ready" ] || process_ended "$closer"; }
+closer_ready_or_ended() { [ -e "$work/closer-ready" ] || process_ended "$closer"; }
 
 # Sends $1 (a key, or "close" for the window's close request) while the alarm's beeps sound; the
 # program must end without its box. An attempt where the box was up already when it had been

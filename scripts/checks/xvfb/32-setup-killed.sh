@@ -6,14 +6,12 @@
 # the wizard's descriptors, its X connection included).
 # Usage: 32-setup-killed.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=${1:-build}
-source scripts/lib/xvfb.sh
-source scripts/lib/wizard.sh
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check "setup killed" "$@"
+source scripts/lib/programs/wizard.sh
 
-check_name="setup killed"
-fixture=$(mktemp -d)
-on_exit 'rm -rf "$fixture"'
+fixture=$work/fixture
 make_wine_fixture "$fixture"
 drive="$fixture/prefix/dosdevices/c:"
 # A copier that runs for long, and says where it runs.
@@ -24,20 +22,19 @@ env "${wizard_env[@]}" "$build/bin/Instalación" 2>/dev/null &
 wizard=$!
 on_exit 'kill -9 "$wizard" 2>/dev/null'
 
-wait_for_count() { wait_for_window_count "$wizard_title" "$1" || fail "$2"; }
-form1=$(wait_for_count 1 "welcome page")
+form1=$(wait_for_wizard_windows 1 "welcome page")
 click_wizard_button "$form1" 2
-question=$(wait_for_count 2 "licence question")
+question=$(wait_for_wizard_windows 2 "licence question")
 press_keys "$question" Return # Sí
-form2=$(wait_for_count 1 "agreement page")
+form2=$(wait_for_wizard_windows 1 "agreement page")
 click_wizard_button "$form2" 2
-form3=$(wait_for_count 1 "copy page")
+form3=$(wait_for_wizard_windows 1 "copy page")
 [ "$form3" != "$form2" ] || fail "the agreement page is still up"
 click_wizard_button "$form3" 2
 wait_until 10 test -s "$fixture/copier.pid" || fail "the copier did not start"
 
 no_wizard_window() {
-    [ -z "$(titled_windows "$wizard_title")" ]
+    [ -z "$(wizard_windows)" ]
 }
 killed_at=${EPOCHREALTIME/,/.}
 kill -9 "$wizard"

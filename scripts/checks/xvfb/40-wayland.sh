@@ -7,12 +7,10 @@
 # only the Wayland display, each program still starts: a window on Wayland, the process alive.
 # Usage: 40-wayland.sh BUILD_FOLDER (DISPLAY already set).
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-source scripts/lib/xvfb.sh
-source scripts/lib/wizard.sh
-
-check_name=wayland
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check wayland "$@"
+source scripts/lib/programs/wizard.sh
 
 declare -A titles=(
     [Calculator]="Calculadora"
@@ -27,19 +25,16 @@ declare -A app_ids=(
     [Instalación]=org.tarvelvorda.Instalacion
 )
 
-work=$(mktemp -d)
-chmod 700 "$work"
 weston_pid=
 program_pid=
-cleanup() {
+stop_weston_and_program() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null || true
         wait "$weston_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
 }
-on_exit cleanup
+on_exit stop_weston_and_program
 
 # Weston needs a runtime folder of its own; its socket is the Wayland display.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -60,8 +55,9 @@ if [ "$weston" = no ]; then
 fi
 
 # Starts program $1 in the background with the environment in the remaining arguments (env's
-# options, then assignments).
-start_program() {
+# options, then assignments); its error output, WAYLAND_DEBUG's log among it, goes to a file of
+# its own.
+start_in_session() {
     local program=$1
     shift
     env "$@" "$build/bin/$program" 2>"$work/$program.err" &
@@ -99,7 +95,7 @@ echo "-- both displays set: the windows open on X"
 session=(DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland)
 for desktop in GNOME KDE; do
     for program in "${programs[@]}"; do
-        start_program "$program" -u QT_QPA_PLATFORM "${session[@]}" \
+        start_in_session "$program" -u QT_QPA_PLATFORM "${session[@]}" \
             XDG_CURRENT_DESKTOP="$desktop"
         window=$(wait_for_x_window_of "$program_pid" 20) \
             || fail "$program ($desktop): no window on X; stderr: $(head -c 500 "$work/$program.err")"
@@ -112,7 +108,7 @@ done
 
 # The user's choice of platform wins over the X display.
 if [ "$weston" = yes ]; then
-    start_program Calculator "${session[@]}" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=wayland \
+    start_in_session Calculator "${session[@]}" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=wayland \
         WAYLAND_DEBUG=client
     wait_until 15 grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/Calculator.err" \
         || fail "QT_QPA_PLATFORM=wayland did not put the calculator on Wayland"
@@ -131,7 +127,7 @@ cat >"$fixture/bin/notepad.exe" <<SCRIPT
 env >"$fixture/viewer.env.part" && mv "$fixture/viewer.env.part" "$fixture/viewer.env"
 SCRIPT
 chmod +x "$fixture/bin/notepad.exe"
-start_program Instalación -u QT_QPA_PLATFORM "${session[@]}" XDG_CURRENT_DESKTOP=GNOME \
+start_in_session Instalación -u QT_QPA_PLATFORM "${session[@]}" XDG_CURRENT_DESKTOP=GNOME \
     DESKTOP_SESSION=gnome WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH"
 page=$(wait_for_x_window_of "$program_pid" 20) || fail "Instalación: no window on X"
 click_wizard_button "$page" 2 # Siguiente
@@ -155,7 +151,7 @@ fi
 for program in "${programs[@]}"; do
     # WAYLAND_DEBUG logs the client's requests: the window's title, and a buffer attached and
     # committed to a surface, is a window with content on the compositor.
-    start_program "$program" -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" \
+    start_in_session "$program" -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" \
         XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DEBUG=client
     wait_until 20 shown_on_wayland_or_ended "$program" "${titles[$program]}" || true
     shown_on_wayland "$program" "${titles[$program]}" \

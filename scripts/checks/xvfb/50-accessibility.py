@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 """What check 50-accessibility.sh expects a screen reader to find in each program, read over the
-accessibility bus with scripts/lib/atspi.py:
+accessibility bus with scripts/lib/desktop/atspi.py:
 
     50-accessibility.py calculator | horiva | font-chooser | setup
 
@@ -14,7 +14,7 @@ import pathlib
 import re
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "lib"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "lib" / "desktop"))
 import pyatspi  # noqa: E402
 from atspi import (Atspi, Changes, Fault, application, children, descendants,  # noqa: E402
                    expect, find, focus_window, gone, key, press, text_of, top_level, wait_for)
@@ -136,7 +136,7 @@ def horiva():
              lambda: background.getState().contains(pyatspi.STATE_FOCUSED))
     if not re.match(r"^Hora \d{1,2}:\d{2}:\d{2}$", background.description):
         raise Fault(f"'Fijar alarma' is not described by the time: {background.description!r}")
-    # Return, with the focus there, opens the alarm prompt as before.
+    # Return, with the focus there, opens the alarm prompt as a click on the background does.
     key("Return")
     top_level(app, pyatspi.ROLE_DIALOG, "Alarma de Horiva")
     focus_window("Alarma de Horiva")

@@ -7,22 +7,17 @@
 # for the digits); Horiva, once active, is "Fijar alarma, push
 # button" described by the time, and Return opens the alarm prompt from there; each page of the
 # wizard is a dialog read with its heading and text as it opens, with no run of spaces.
-# Usage: 51-orca.sh BUILD_FOLDER (DISPLAY already set). It runs in a session bus of its own, with
-# the accessibility bus started in it; Orca runs with the C locale, the programs in Spanish.
+# Usage: 51-orca.sh BUILD_FOLDER (DISPLAY already set). Orca runs with the C locale, the
+# programs in Spanish.
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
-build=$1
-
-source scripts/lib/xvfb.sh
-source scripts/lib/wizard.sh
-
-check_name=orca
+# shellcheck source=scripts/lib/run/check.sh
+source "$(dirname "$0")/../../lib/run/check.sh"
+begin_check orca "$@"
+source scripts/lib/desktop/accessibility-bus.sh
+source scripts/lib/programs/wizard.sh
 
 command -v orca >/dev/null || fail "no orca (package orca)"
-source scripts/lib/a11y-bus.sh
-
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
+start_accessibility_bus
 log=$work/orca.log
 
 # Orca's settings of its own: no speech synthesizer (what it would say is still logged), no
@@ -83,21 +78,11 @@ heard_nothing_like() {
     fi
 }
 
-started=
-start() {
-    local program=$1
-    shift
-    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=es_ES.UTF-8 LC_ALL= "$@" "$build/bin/$program" \
-        >/dev/null 2>&1 &
-    started=$!
-    on_exit "kill $started 2>/dev/null"
-}
-
 wait_until 30 said "^Screen reader on" || fail "Orca did not start: $(tail -n 3 "$work/orca.out")"
 
 # The calculator: the result of 1 + 2, spoken after Return while the focus stays on "0".
 mark
-start Calculator
+start_program Calculator
 window=$(wait_for_window Calculadora)
 xdotool windowfocus --sync "$window"
 heard "^0 push button" "the calculator's focused button"
@@ -129,9 +114,9 @@ echo "orca: the calculator's results are spoken, and only they"
 
 # Horiva: the background button with the time, and Return there opens the prompt.
 mark
-start Horiva
+start_program Horiva
 window=$(wait_for_window Horiva)
-/usr/bin/python3 scripts/lib/atspi.py wait-text Horiva Horiva Hora '^[0-9]{1,2}:[0-9]{2}:[0-9]{2}$'
+atspi wait-text Horiva Horiva Hora '^[0-9]{1,2}:[0-9]{2}:[0-9]{2}$'
 xdotool windowfocus --sync "$window"
 heard "^Fijar alarma push button" "'Fijar alarma' as Horiva opens"
 heard "^Hora [0-9]{1,2}:[0-9]{2}:[0-9]{2}" "the time as its description"
@@ -143,12 +128,10 @@ kill "$started"
 echo "orca: Horiva's 'Fijar alarma' and the time are spoken"
 
 # The wizard: the welcome page read as it opens.
-fixture=$(mktemp -d)
-on_exit 'rm -rf "$fixture"'
-make_wine_fixture "$fixture"
+make_wine_fixture "$work/fixture"
 mark
-start Instalación "${wizard_env[@]}"
-window=$(wait_for_window "Instalación de Tarvel Vorda 1.0 Beta")
+start_program Instalación "${wizard_env[@]}"
+window=$(wait_for_window "$wizard_title")
 xdotool windowfocus --sync "$window"
 heard "^Instalación de Tarvel Vorda 1\.0 Beta dialog" "the welcome page as a dialog"
 heard "¡Bienvenido!" "the welcome heading"
@@ -160,19 +143,15 @@ heard_nothing_like "  " "a run of spaces"
     || fail "the welcome text was read more than once: $(spoken_since "$mark")"
 
 # Forward to the copy page, from the keyboard: Siguiente, Sí to the licence question, Siguiente.
-title="Instalación de Tarvel Vorda 1.0 Beta"
-closed() {
-    ! titled_windows "$title" | grep -qx "$1"
-}
 xdotool key Return
-question=$(wait_for_window_count "$title" 2) || fail "no licence question"
+question=$(wait_for_wizard_windows 2 "no licence question")
 mark
 press_keys "$question" Return
-wait_until 10 closed "$window" || fail "the welcome page stayed after Sí"
-licence=$(wait_for_window_count "$title" 1) || fail "no licence page"
+wait_for_wizard_window_gone "$window" "the welcome page stayed after Sí"
+licence=$(wait_for_wizard_windows 1 "no licence page")
 press_keys "$licence" Return
-wait_until 10 closed "$licence" || fail "the licence page stayed after Siguiente"
-copy=$(wait_for_window_count "$title" 1) || fail "no copy page"
+wait_for_wizard_window_gone "$licence" "the licence page stayed after Siguiente"
+copy=$(wait_for_wizard_windows 1 "no copy page")
 xdotool windowfocus --sync "$copy"
 heard "^Instalación de Tarvel Vorda 1\.0 Beta dialog.*Copiado de archivos\. Pulse el botón instalar" \
     "the copy page as a dialog with its heading and text"

@@ -11,7 +11,7 @@ make_locales() {
         locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
-    source "$(dirname "${BASH_SOURCE[0]}")/../../lib/packages.sh"
+    source "$(dirname "${BASH_SOURCE[0]}")/../../lib/run/packages.sh"
     install_packages locales
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     for name in "${missing[@]}"; do

@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 # Debian's own qt6-base source, of the version of Debian's Qt for Linux: what Qt for Windows is
 # built from, and what its notices are made from. Sourced from the project folder, after
-# scripts/windows/lib/qt-cache.sh and scripts/lib/packages.sh.
+# scripts/windows/lib/qt-cache.sh and scripts/lib/run/packages.sh.
 #   qt_source_version          the source package's version (6.4.2+dfsg-...)
 #   unpack_qt_source FOLDER    fetches the source through apt (adding deb-src entries for the
 #                              configured mirrors when apt has none), checks it against its .dsc
@@ -24,7 +24,7 @@ unpack_qt_source() {
     if ! apt-get source --print-uris -qq "qt6-base=$version" >/dev/null 2>&1; then
         codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
         echo "adding source entries for Debian $codename to apt ($source_list)" >&2
-        entries=$(python3 scripts/lib/debian-sources.py "$codename") || return 1
+        entries=$(python3 scripts/windows/lib/debian-sources.py "$codename") || return 1
         printf '%s\n' "$entries" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
         "${sudo_cmd[@]}" apt-get update -qq || return 1
     fi

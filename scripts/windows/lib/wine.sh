@@ -11,7 +11,7 @@
 #   wine_run PROGRAM ARG...  runs a Windows program (64-bit Wine, no 32-bit part needed)
 #   windows_path PATH        the path as Windows programs under Wine see it (Z:\...)
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../lib/on-exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/run/on-exit.sh"
 
 # The 64-bit loader itself: Debian's `wine` wrapper asks for the 32-bit part on every start.
 if command -v wine64 >/dev/null; then

@@ -50,9 +50,9 @@ window_state() {
     wine_run "$tool" "$2" 2>/dev/null | tr -d '\r'
 }
 
-# click_windows_place BUILD TITLE PLACE: clicks the centre of place PLACE (scripts/lib/places.sh)
-# in the client area of the window titled TITLE, found on the screen through Windows: Wine draws
-# the frame into some windows' X window and not into others'.
+# click_windows_place BUILD TITLE PLACE: clicks the centre of place PLACE
+# (scripts/lib/programs/places.sh) in the client area of the window titled TITLE, found on the
+# screen through Windows: Wine draws the frame into some windows' X window and not into others'.
 click_windows_place() {
     local client_left client_top x y
     read -r _ _ _ _ _ _ client_left client_top _ <<<"$(window_state "$1" "$2")"

@@ -4,8 +4,10 @@
 # A temporary folder of the test command's own (TMPDIR), where the tests and checks make their
 # scratch files and folders (QTemporaryDir, mktemp, Python's tempfile, Qt's fall-back runtime
 # folder): whatever a run leaves behind is found there by name, whatever the name, and nobody
-# else's files in /tmp are ever taken for it. Source it after scripts/lib/on-exit.sh, then call
-# use_private_temporary_folder; the folder ends with the script.
+# else's files in /tmp are ever taken for it. use_private_temporary_folder makes it; the folder
+# ends with the script.
+
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 
 use_private_temporary_folder() {
     _temporary_folder=$(mktemp -d) || return 1

@@ -2,10 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A PulseAudio sound server of the check's own, playing into a sink that stands for a sound card
-# (a null sink, "speakers"), and what is heard from it. Source it after scripts/lib/xvfb.sh
-# (which brings fail, on_exit and wait_until), then call start_pulseaudio; the server ends with
-# the script. Programs started afterwards find it through PULSE_SERVER and PULSE_CLIENTCONFIG,
-# which it exports.
+# (a null sink, "speakers"), and what is heard from it: start_pulseaudio starts it, and it ends
+# with the script. Programs started afterwards find it through PULSE_SERVER and
+# PULSE_CLIENTCONFIG, which it exports.
 #
 # What is heard is what the speakers play out in the end. The speakers run with the long
 # buffers a desktop's sink has when no client asks for less (a third of a second): the server
@@ -14,6 +13,12 @@
 # (with parec's default latency it missed sounds at random, cancelled or not); so a loopback
 # plays the speakers' monitor, rewinds included, into a second null sink ("ears"), whose monitor
 # is recorded with a short latency.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../run/on-exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../run/fail.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../run/wait.sh"
+
+_pulseaudio_lib=$(dirname "${BASH_SOURCE[0]}")
 
 # Starts the server in a folder of its own and waits until it answers.
 start_pulseaudio() {
@@ -70,7 +75,7 @@ sink_plays() {
 # The bursts of sound in the recording so far, one line: their count, then each one's start and
 # length in milliseconds ("3 120+110 530+110 940+120").
 heard_bursts() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/bursts.py" "$_recording"
+    python3 "$_pulseaudio_lib/bursts.py" "$_recording"
 }
 
 # Whether the recording holds exactly $1 bursts, the last one followed by silence.

@@ -3,13 +3,15 @@
 # shellcheck shell=bash
 # The steps of a test command: each runs even when one before it failed, says how long it took,
 # and is listed with its time in the summary at the end. A step runs in the foreground (`step`)
-# or, when its work does not meet the steps beside it, in the background (`start_steps` and
-# `record_step`, then `finish_step`), its output kept until it is finished. Source it after
-# scripts/lib/on-exit.sh.
+# or, when its work does not meet the steps beside it, in a lane of steps in the background
+# (`start_lane`, then `finish_lane`), its output kept until the lane is finished.
+
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 
 _step_names=()
 _step_results=()
 _step_seconds=()
+declare -A _lane_steps=() _lane_pids=()
 _steps_started=$SECONDS
 _step_logs=$(mktemp -d) || exit 1
 on_exit 'rm -rf "$_step_logs"'
@@ -48,9 +50,8 @@ step() {
 
 _step_file() { echo "$_step_logs/${1//[^A-Za-z0-9]/-}"; }
 
-# record_step NAME COMMAND...: in a background chain (start_steps), runs COMMAND as the step
-# NAME, keeping its output and result for finish_step.
-record_step() {
+# Runs COMMAND... as the step NAME ($1) of a lane, keeping its output and result for finish_lane.
+_record_step() {
     local name=$1 file started=$SECONDS status=0
     shift
     file=$(_step_file "$name")
@@ -59,44 +60,53 @@ record_step() {
     return "$status"
 }
 
-# start_steps [-n NICENESS] FUNCTION NAME...: runs FUNCTION in the background, at a lower
-# priority than the steps in the foreground (niceness 10 unless given), as the steps NAME...,
-# which it runs in turn with record_step. Their output is shown when finish_step is called for
-# each.
-start_steps() {
-    local niceness=10 function name
+# start_lane [-n NICENESS] LANE NAME COMMAND [NAME COMMAND...]: runs the steps NAME..., each its
+# COMMAND (a function or a program, one word), one after the other in the background, at a lower
+# priority than the steps in the foreground (niceness 10 unless given); the first that fails ends
+# the lane. Their output is shown by finish_lane LANE.
+start_lane() {
+    local niceness=10 lane names=() commands=()
     if [ "$1" = -n ]; then
         niceness=$2
         shift 2
     fi
-    function=$1
+    lane=$1
     shift
+    while [ $# -ge 2 ]; do
+        names+=("$1")
+        commands+=("$2")
+        shift 2
+    done
+    _lane_steps[$lane]=$(printf '%s\n' "${names[@]}")
     (
         renice -n "$niceness" -p "$BASHPID" >/dev/null
-        "$function"
+        for i in "${!names[@]}"; do
+            _record_step "${names[$i]}" "${commands[$i]}" || break
+        done
     ) &
-    for name in "$@"; do
-        echo $! >"$(_step_file "$name").pid"
-    done
+    _lane_pids[$lane]=$!
     local IFS=,
-    echo "=== started in the background: $*"
+    echo "=== started in the background: ${names[*]}"
 }
 
-# finish_step NAME: waits for the background step NAME, shows its output and its time; a step
-# its chain did not reach failed.
-finish_step() {
-    local name=$1 file status seconds
-    file=$(_step_file "$name")
-    wait "$(cat "$file.pid")" 2>/dev/null || true
-    echo "=== $name (in the background)"
-    if { read -r status seconds <"$file.result"; } 2>/dev/null; then
-        cat "$file.log"
-    else
-        echo "not run: a step before it in the background failed"
-        status=1 seconds=0
-    fi
-    _step_done "$name" "$status" "$seconds"
-    return "$status"
+# finish_lane LANE: waits for the lane, then shows each of its steps with its output and time; a
+# step the lane did not reach failed. Fails when a step failed.
+finish_lane() {
+    local lane=$1 name file status seconds failed=0
+    wait "${_lane_pids[$lane]}" 2>/dev/null || true
+    while IFS= read -r name; do
+        file=$(_step_file "$name")
+        echo "=== $name (in the background)"
+        if { read -r status seconds <"$file.result"; } 2>/dev/null; then
+            cat "$file.log"
+        else
+            echo "not run: a step before it in the background failed"
+            status=1 seconds=0
+        fi
+        _step_done "$name" "$status" "$seconds"
+        [ "$status" -eq 0 ] || failed=1
+    done <<<"${_lane_steps[$lane]}"
+    return "$failed"
 }
 
 # skip_step NAME REASON: the step NAME could not run, which fails it.
@@ -129,12 +139,11 @@ _kill_tree() {
     kill "$1" 2>/dev/null
 }
 
-# stop_background_steps: stops every background chain and what it started, for a run that ends
-# early.
-stop_background_steps() {
-    local file
-    for file in "$_step_logs"/*.pid; do
-        [ -e "$file" ] && _kill_tree "$(cat "$file")"
+# stop_lanes: stops every lane and what it started, for a run that ends early.
+stop_lanes() {
+    local pid
+    for pid in "${_lane_pids[@]}"; do
+        _kill_tree "$pid"
     done
     return 0
 }

@@ -10,8 +10,9 @@
 # In a command substitution, fail ends only that subshell; the caller's `|| fail` or set -e ends
 # the script.
 
-faults=0
-_fault_reports=()
+# Sourced again (each helper sources what it uses), it keeps the count and the reports.
+[ -n "${faults+set}" ] || faults=0
+[ -n "${_fault_reports+set}" ] || _fault_reports=()
 
 complain() {
     echo "${check_name:-$(basename "$0" .sh)}: $*" >&2

@@ -5,8 +5,8 @@ application and its windows and widgets, reading texts, pressing as a reader pre
 waiting for any of it with a time-out, never a fixed pause.
 
 Run with Debian's /usr/bin/python3 (pyatspi), on a session bus with the accessibility bus up and
-the programs started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Checks import it (with scripts/lib
-on sys.path); scripts use its commands:
+the programs started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 (accessibility-bus.sh). Checks
+import it (with scripts/lib/desktop on sys.path); scripts use its commands:
 
     atspi.py buttons PID TITLE
         the push buttons of the showing box (dialog or alert) titled TITLE of the program with

@@ -1,12 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
-# The real programs under a real window manager: openbox, on the display in DISPLAY (source
-# scripts/lib/xvfb.sh and call start_xvfb first, then start_openbox [LOG]). What the window
-# manager says about a window is read through scripts/lib/xwindow.py (`prop`), and every request
-# to it waits first for the state it depends on: a window that is active and no longer moving,
-# a pointer the window manager no longer holds. Faults are reported with complain or fail
-# (scripts/lib/fail.sh). After restoring a window, wait_back_in_place before clicking it.
+# The real programs under a real window manager: openbox, on an X server of the check's own
+# (start_window_manager). What the window manager says about a window is read through
+# xwindow.py (`prop`), and every request to it waits first for the state it depends on: a window
+# that is active and no longer moving, a pointer the window manager no longer holds. Faults are
+# reported with complain or fail. After restoring a window, wait_back_in_place before clicking
+# it.
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/x-windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/accessibility-bus.sh"
+
+# Starts an X server of the check's own (begin_check's work folder holds its log) and openbox on
+# it; openbox's messages are shown should the check fail.
+# shellcheck disable=SC2154 # work is begin_check's
+start_window_manager() {
+    start_xvfb || fail "Xvfb did not start"
+    start_openbox "$work/openbox.log" || fail "openbox did not start"
+    on_fault '[ ! -s "$work/openbox.log" ] || sed "s/^/openbox: /" "$work/openbox.log"'
+}
 
 # Starts openbox with Debian's own settings (not the user's) and waits until it manages the
 # screen; OPENBOX_PID is its process, which ends with the script. Its messages go to LOG
@@ -49,10 +62,7 @@ wait_back_in_place() {
     return 1
 }
 
-_window_manager_lib=$(dirname "${BASH_SOURCE[0]}")
-
-xwindow() { /usr/bin/python3 "$_window_manager_lib/xwindow.py" "$@"; }
-# Property $2 of window $1 (see scripts/lib/xwindow.py props).
+# Property $2 of window $1 (see xwindow.py props).
 prop() { xwindow props "$1" 2>/dev/null | sed -n "s/^$2=//p"; }
 # Whether property $2 of window $1 matches the extended regular expression $3.
 prop_matches() { [[ "$(prop "$1" "$2")" =~ $3 ]]; }
@@ -179,13 +189,6 @@ activate() {
     xdotool windowactivate "$1" 2>/dev/null || true
     wait_until 20 is_active "$1" || fail "window $1 did not become active"
 }
-# Waits for program $1 ($2 names it) to end, and complains unless it ends with status 0.
-expect_ended() {
-    wait_until 20 process_ended "$1" || fail "$2 still runs"
-    local status=0
-    wait "$1" || status=$?
-    [ "$status" = 0 ] || complain "$2 ended with status $status"
-}
 # Clicks the close button on the frame of window $1, as a user does.
 click_close_button() {
     local at
@@ -224,7 +227,7 @@ expect_same_icon() {
     expect_prop "$1" icon "^$icon\$" "$3 does not carry its program's icon"
 }
 # The buttons of the box titled $2 of the program with process id $1, sorted, on one line.
-box_buttons() { /usr/bin/python3 "$_window_manager_lib/atspi.py" buttons "$@" | sort | paste -sd ' '; }
+box_buttons() { atspi buttons "$@" | sort | paste -sd ' '; }
 # Whether that box has the buttons $3 (sorted, on one line).
 buttons_are() { [ "$(box_buttons "$1" "$2")" = "$3" ]; }
 # Checks box $1 ($2 names it) of the program with process id $3: modal, kept above window $4,

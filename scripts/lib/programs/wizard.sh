@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
-# The setup wizard under Xvfb: its window title, a stand-in Wine prefix and clicks on its buttons.
-# Source it after scripts/lib/xvfb.sh.
+# The setup wizard: its windows (its pages and boxes all bear its title), a stand-in Wine prefix,
+# and clicks on its buttons.
 
 source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/x-windows.sh"
 
 wizard_title="Instalación de Tarvel Vorda 1.0 Beta"
 
@@ -23,6 +24,27 @@ make_wine_fixture() {
     : >"$fixture/copier.log"
     : >"$fixture/viewer.log"
     wizard_env=(WINEPREFIX="$fixture/prefix" PATH="$fixture/bin:$PATH" LANG=C.UTF-8)
+}
+
+# The wizard's windows on screen, oldest first.
+wizard_windows() {
+    titled_windows "$wizard_title"
+}
+
+# Waits until exactly $1 of the wizard's windows are up and prints the newest; fails, saying
+# that $2 did not come, when they never are.
+wait_for_wizard_windows() {
+    wait_for_window_count "$wizard_title" "$1" || fail "$2"
+}
+
+# Whether the wizard's window $1 is gone from the screen.
+wizard_window_gone() {
+    ! wizard_windows | grep -qx "$1"
+}
+
+# Waits up to 10 seconds until the wizard's window $1 is gone; fails with $2 if it stays.
+wait_for_wizard_window_gone() {
+    wait_until 10 wizard_window_gone "$1" || fail "$2"
 }
 
 # Whether file $1 has at least $2 lines.

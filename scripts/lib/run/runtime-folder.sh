@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A runtime folder of the script's own, where there is no desktop session to give one: without it
-# Qt falls back to a folder of its own in /tmp, which would outlast the run. Source it after
-# scripts/lib/on-exit.sh, then call use_private_runtime_folder; the folder ends with the script.
+# Qt falls back to a folder of its own in /tmp, which would outlast the run.
+# use_private_runtime_folder makes it; the folder ends with the script.
+
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.sh"
 
 use_private_runtime_folder() {
     [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # A fake wall clock for a program that shows the time: libfaketime (Debian's libfaketime,
-# installed with faketime) preloaded into the program, standing still for pictures or running
-# fast for checks that wait for the clock.
+# installed with faketime) preloaded into the program, standing still for pictures
+# (fixed_clock_env), running fast for checks that wait for the clock (fast_clock_env), or
+# standing at whatever time a check writes (settable_clock_env).
 
 # Prints where libfaketime is; fails, saying so, when it is not installed.
 faketime_library() {
@@ -48,6 +49,6 @@ settable_clock_env() {
 # libfaketime shares its clock with the program's children through a semaphore and a shared
 # memory object named after the program's process id $1, and removes them when the program exits
 # normally; this removes them after a program that was killed (any of the clocks above).
-remove_fixed_clock_leftovers() {
+remove_fake_clock_leftovers() {
     rm -f "/dev/shm/faketime_shm_$1" "/dev/shm/sem.faketime_sem_$1"
 }

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
-# Horiva's window under Xvfb: where its background and time label are, setting an alarm as a user
-# does, and waiting for its clock to tick. Source it after scripts/lib/xvfb.sh.
+# Horiva's window: where its background and time label are, setting an alarm as a user does,
+# and waiting for its clock to tick.
 
 source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/x-windows.sh"
 
 # Prints the top of Horiva's background in window $1's client area: it lies under the menu bar,
 # whose height follows the desktop's font.

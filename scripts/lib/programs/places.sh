@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
 # Where the programs put what the scripts click, read and measure: the one table of places, in
-# the twips the programs' sources lay them out in (left top width height; 15 twips make a pixel at
-# 96 dpi, rounded as runtime/twips.h rounds). A place inside a window is in its client area.
+# the twips the programs' sources lay them out in (left top width height; 15 twips make a pixel
+# at 96 dpi, rounded as runtime/widgets/twips.h rounds). A place inside a window is in its client
+# area.
 
 declare -A widget_twips=(
     # Calculadora: the window (its place on the screen and its client size), the readout and the

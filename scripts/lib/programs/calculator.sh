@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tarvel Vorda developers
 # shellcheck shell=bash
-# The calculator's window under Xvfb. Source it after scripts/lib/xvfb.sh.
+# The calculator's window: clicks on its keys, and its readout drawn and read as pixels.
 
 source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/x-windows.sh"
 
 # Puts the pointer on the middle of the key captioned $2 (pi for the letter pi) of the calculator
 # window $1.
