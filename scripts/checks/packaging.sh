@@ -60,7 +60,11 @@ grep -qx 'License: GPL-3+' <<<"$copyright" ||
     { echo "the copyright file does not give the GPL, version 3 or later" >&2; exit 1; }
 # Its other findings (the program named "Instalación", no changelog) are not about the licence:
 # they do not fail the run, which then fails only when lintian itself does.
-findings=$(lintian --fail-on none --tag-display-limit 0 "$package" 2>"$stage/lintian.err") ||
+# lintian leaves its cache of ELF files (mldbm-elf-*) in TMPDIR: a folder of its own, removed.
+lintian_tmp=$(mktemp -d)
+on_exit 'rm -rf "$lintian_tmp"'
+findings=$(TMPDIR=$lintian_tmp lintian --fail-on none --tag-display-limit 0 "$package" \
+    2>"$stage/lintian.err") ||
     { cat "$stage/lintian.err" >&2; echo "lintian failed" >&2; exit 1; }
 licence_tags=$(grep -Ei 'copyright|licen[cs]e|dep-?5' <<<"$findings" || true)
 [ -z "$licence_tags" ] || { echo "lintian on the licence: $licence_tags" >&2; exit 1; }
