@@ -34,29 +34,9 @@ wait_until 10 window_count_is Alarma 0 || fail "the alarm's box stayed"
 wait_for_new_times "$window" 10 2 || fail "the clock stood still after the alarm's box"
 [ "$(bells_rung)" -eq 3 ] || fail "the alarm beeped $(bells_rung) times, not 3: $(tr "\n" " " <"$_bells_heard")"
 
-# Every Return acts, also the first after a box closed with Return: the prompt's own, then the
-# font chooser's (keys go to the foreground window, Horiva's once a box has closed).
-prompt_opens_on_return() {
-    xdotool key Return
-    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
-}
-prompt_opens_on_return "after the alarm's box"
-# An alarm twelve hours away, which the check never reaches.
-later=$(date -d '+12 hours' +%H:%M)
-xdotool key ctrl+a
-xdotool type --delay 50 "$later"
-xdotool key Return
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
-prompt_opens_on_return "after the prompt closed with Return"
-xdotool key Escape
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
-xdotool key alt+f
-wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
-xdotool key Return
-wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
-prompt_opens_on_return "after the font chooser closed with Return"
-xdotool key Escape
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+# Every Return acts, also the first after a box closed with Return (keys go to the foreground
+# window, Horiva's once a box has closed).
+expect_return_after_boxes "after the alarm's box"
 
 xdotool windowfocus --sync "$window" key alt+s
 wait_for_exit "$horiva" 10 || fail "Alt+S did not end the program"

@@ -21,12 +21,7 @@ source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 on_fault 'mkdir -p "$build/screenshots"; import -silent -window root "$build/screenshots/setup-failed.png"'
 
-forget_notepad_placement
-drive=$WINEPREFIX/drive_c
-rm -rf "$drive/install" "$drive/Vorda"
-mkdir -p "$drive/install"
-on_exit 'rm -rf "$drive/install" "$drive/Vorda"'
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
+stand_in_install_folder
 good_copier=$(windows_tool "$build" stand-in-copier)
 failing_copier=$(windows_tool "$build" stand-in-copier FAIL)
 waiting_copier=$(windows_tool "$build" stand-in-copier WAIT)

@@ -17,17 +17,13 @@ set -euo pipefail
 source "$(dirname "$0")/../../lib/run/check.sh"
 begin_check "setup under a window manager on windows" "$@"
 source scripts/lib/desktop/window-manager.sh
+source scripts/lib/programs/alarm.sh
 source scripts/lib/programs/wizard.sh
 source scripts/windows/lib/wine.sh
 source scripts/checks/windows/tools/tools.sh
 on_fault 'mkdir -p "$build/screenshots"; import -silent -window root "$build/screenshots/setup-window-manager-failed.png"'
 
-forget_notepad_placement
-drive=$WINEPREFIX/drive_c
-rm -rf "$drive/install" "$drive/Vorda"
-mkdir -p "$drive/install"
-on_exit 'rm -rf "$drive/install" "$drive/Vorda"'
-printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
+stand_in_install_folder
 cp "$(windows_tool "$build" stand-in-copier)" "$drive/install/install.com"
 failing_copier=$(windows_tool "$build" stand-in-copier FAIL)
 
@@ -95,30 +91,7 @@ end_windows_program Instalación.exe "$wizard"
 # Horiva: Return opens the prompt, also the first Return after a box closed with Return.
 horiva_window=$(other_titled_window Horiva)
 activate "$horiva_window"
-prompt_opens_on_return() {
-    xdotool key Return
-    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
-}
-prompt_opens_on_return "Horiva in front"
-# An alarm twelve hours away, which the check never reaches.
-later=$(date -d '+12 hours' +%H:%M)
-xdotool key ctrl+a
-xdotool type --delay 50 "$later"
-xdotool key Return
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
-wait_active_and_still "$horiva_window"
-prompt_opens_on_return "after the prompt closed with Return"
-xdotool key Escape
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
-wait_active_and_still "$horiva_window"
-xdotool key alt+f
-wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
-xdotool key Return
-wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
-wait_active_and_still "$horiva_window"
-prompt_opens_on_return "after the font chooser closed with Return"
-xdotool key Escape
-wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+expect_return_after_boxes "Horiva in front" wait_active_and_still "$horiva_window"
 end_windows_program Horiva.exe "$horiva"
 echo "setup under a window manager on windows: the copy page a dialog without a taskbar" \
     "button, active when it opens and after its box, Return after each box acts, in the" \

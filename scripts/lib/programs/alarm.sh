@@ -86,3 +86,37 @@ set_alarm() {
         return 1
     }
 }
+
+# Every Return acts, also the first after a box closed with Return: Return in Horiva's window in
+# front ($1 says when that is) opens the prompt; after the prompt closed with Return (a time
+# twelve hours away, never reached) and after the font chooser closed with Return, Return opens
+# the prompt again. Keys go to the window in front. Under a window manager, the command given
+# after $1 waits for Horiva's window to be in front again once a box has closed.
+expect_return_after_boxes() {
+    local first=$1 later
+    shift
+    _prompt_opens_on_return "$first"
+    later=$(date -d '+12 hours' +%H:%M)
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$later"
+    xdotool key Return
+    wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "$later and Return left the prompt"
+    "${@:-true}"
+    _prompt_opens_on_return "after the prompt closed with Return"
+    xdotool key Escape
+    wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+    "${@:-true}"
+    xdotool key alt+f
+    wait_for_window Fuente 20 >/dev/null || fail "Alt+F opened no font chooser"
+    xdotool key Return
+    wait_for_window_count Fuente 0 >/dev/null || fail "Return left the font chooser open"
+    "${@:-true}"
+    _prompt_opens_on_return "after the font chooser closed with Return"
+    xdotool key Escape
+    wait_for_window_count "Alarma de Horiva" 0 >/dev/null || fail "Escape left the prompt open"
+}
+
+_prompt_opens_on_return() {
+    xdotool key Return
+    wait_for_window "Alarma de Horiva" 10 >/dev/null || fail "$1: Return opened no prompt"
+}

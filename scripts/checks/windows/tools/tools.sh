@@ -36,11 +36,23 @@ forget_notepad_placement() {
     wine_run reg delete 'HKCU\Software\Microsoft\Notepad' /f >/dev/null 2>&1 || true
 }
 
-# window_frame BUILD TITLE: how Windows frames the window titled TITLE (see window-frame.c).
+# stand_in_install_folder: a stand-in c:\install in the prefix holding the licence, EULA.TXT (the
+# check puts its copier there), no c:\Vorda, and notepad started afresh; sets drive to the
+# prefix's C: folder. Both folders go with the check.
+stand_in_install_folder() {
+    forget_notepad_placement
+    drive=$WINEPREFIX/drive_c
+    rm -rf "$drive/install" "$drive/Vorda"
+    mkdir -p "$drive/install"
+    on_exit 'rm -rf "$drive/install" "$drive/Vorda"'
+    printf 'Licencia de uso de Tarvel Vorda 1.0 Beta\r\n' >"$drive/install/EULA.TXT"
+}
+
+# window_frame BUILD TITLE: how Windows frames the window titled TITLE (see window-state.c).
 window_frame() {
     local tool
-    tool=$(windows_tool "$1" window-frame) || return 1
-    wine_run "$tool" "$2" 2>/dev/null | tr -d '\r'
+    tool=$(windows_tool "$1" window-state) || return 1
+    wine_run "$tool" "$2" frame 2>/dev/null | tr -d '\r'
 }
 
 # window_state BUILD TITLE: what Windows says of the window titled TITLE (see window-state.c).

@@ -8,6 +8,12 @@
    pages and its boxes share one), the topmost visible one.
    Usage: window-state.exe TITLE
    Prints: frame LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT maximised 0|1 foreground 0|1
+   With `window-state.exe TITLE frame`, how Windows frames the window instead: whether it has a
+   caption, a dialog's frame (no icon in its caption), a tool window's small caption, minimise
+   and maximise buttons, a sizing border, an owner (an owned window has no taskbar button) or the
+   style that asks for a taskbar button all the same.
+   Prints: caption 0|1 dialogframe 0|1 toolwindow 0|1 minimize 0|1 maximize 0|1 sizing 0|1
+           owned 0|1 appwindow 0|1
    and exits with 1 when no visible window has that title. */
 #include <stdio.h>
 #include <wchar.h>
@@ -34,13 +40,25 @@ static BOOL CALLBACK findVisible(HWND window, LPARAM parameter)
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 2)
+    const int framing = argc == 3 && wcscmp(argv[2], L"frame") == 0;
+    if (argc != 2 && !framing)
         return 2;
     struct Search search = { argv[1], NULL };
     EnumWindows(findVisible, (LPARAM)&search);
     HWND window = search.found;
     if (!window)
         return 1;
+    if (framing) {
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        printf("caption %d dialogframe %d toolwindow %d minimize %d maximize %d sizing %d owned %d "
+               "appwindow %d\n",
+            (style & WS_CAPTION) == WS_CAPTION, (exStyle & WS_EX_DLGMODALFRAME) != 0,
+            (exStyle & WS_EX_TOOLWINDOW) != 0, (style & WS_MINIMIZEBOX) != 0,
+            (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0,
+            GetWindow(window, GW_OWNER) != NULL, (exStyle & WS_EX_APPWINDOW) != 0);
+        return 0;
+    }
     RECT frame, client;
     POINT clientOrigin = { 0, 0 };
     GetWindowRect(window, &frame);
