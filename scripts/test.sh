@@ -36,7 +36,7 @@ use_private_temporary_folder || exit 1
 step "install what is missing" bash scripts/install-deps.sh || exit 1
 
 # The programs for Windows and their packages, in a lane of their own: Qt for Windows is built
-# first where this machine has none cached (about half an hour), and nothing here touches the
+# first where this machine has none cached (about twenty minutes), and nothing here touches the
 # Linux build folders. On a new machine it is the longest path through the run, so it starts
 # first, and comes before the sanitizer lane, still after the foreground steps.
 windows_build() { bash scripts/windows/build.sh build-windows; }

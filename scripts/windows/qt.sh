@@ -6,7 +6,7 @@
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/tarvel-vorda/qt-<version>-mingw-w64/<key>/
 # where <key> follows the configure options and the toolchain file, so a change to either builds
 # anew. A second run finds the cache and does nothing. Prints the cache's path on its last line.
-# The first build takes about half an hour on two cores.
+# The first build takes about twenty minutes on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
