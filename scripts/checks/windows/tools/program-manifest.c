@@ -12,8 +12,8 @@ int wmain(int argc, wchar_t **argv)
 {
     if (argc != 2)
         return 2;
-    HMODULE program = LoadLibraryExW(argv[1], NULL,
-        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE program
+        = LoadLibraryExW(argv[1], NULL, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!program)
         return 2;
     HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));

@@ -64,8 +64,8 @@ int wmain(int argc, wchar_t **argv)
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
     ClientToScreen(window, &clientOrigin);
-    printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld maximised %d foreground %d\n",
-        frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, clientOrigin.x,
+    printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld maximised %d foreground %d\n", frame.left,
+        frame.top, frame.right - frame.left, frame.bottom - frame.top, clientOrigin.x,
         clientOrigin.y, client.right, client.bottom, IsZoomed(window) ? 1 : 0,
         GetForegroundWindow() == window ? 1 : 0);
     return 0;
