@@ -58,9 +58,7 @@ expect_decorations "$window" "the calculator's frame" "title minimise" maximise
 # frame's bottom-right corner and with Alt and the right button, followed by a move back, sent
 # once the window manager has let go of the pointer, which shows that the drags before it have
 # been handled.
-xwindow configure "$window" 300 200 400 300
-wait_until 20 frame_at "$window" 300 200 \
-    || fail "a request to move and resize the calculator was lost: $(frame_text "$window")"
+request_frame_at "$window" 300 200 400 300
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "a resize request made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"
@@ -74,9 +72,7 @@ xdotool mousemove $((CLIENT_X + 200)) $((CLIENT_Y + 150)) sleep 0.2 keydown alt 
     mousedown 3 sleep 0.2 mousemove $((CLIENT_X + 240)) $((CLIENT_Y + 180)) sleep 0.2 \
     mousemove $((CLIENT_X + 280)) $((CLIENT_Y + 210)) sleep 0.2 mouseup 3 keyup alt
 wait_input_free
-xwindow configure "$window" "$place_x" "$place_y"
-wait_until 20 frame_at "$window" "$place_x" "$place_y" \
-    || fail "a request to move the calculator back was lost: $(frame_text "$window")"
+request_frame_at "$window" "$place_x" "$place_y"
 eval "$(xwindow geometry "$window")"
 [ "$CLIENT_WIDTH x $CLIENT_HEIGHT" = "$width x $height" ] \
     || complain "dragging the frame made the client area $CLIENT_WIDTH x $CLIENT_HEIGHT"

@@ -124,6 +124,21 @@ frame_at() {
     eval "$(xwindow geometry "$1")"
     [ "$FRAME_X,$FRAME_Y" = "$2,$3" ]
 }
+# Asks, as a program may, for window $1's frame to be at $2, $3 (and its client area $4 x $5),
+# and waits until the frame is there: first once openbox has handled what came before, then once
+# more should the frame still stand where it was (Qt moves its window once more when it learns
+# its frame, and on a busy machine that can come after the request). Fails with where the frame
+# is.
+request_frame_at() {
+    local window=$1 x=$2 y=$3 attempt
+    shift 3
+    for attempt in 1 2; do
+        xwindow wm-sync || fail "the window manager did not answer"
+        xwindow configure "$window" "$x" "$y" "$@"
+        wait_until 10 frame_at "$window" "$x" "$y" && return 0
+    done
+    fail "a request to place window $window at $x, $y was lost: $(frame_text "$window")"
+}
 # Whether no client holds the pointer or the keyboard: openbox holds both while a frame is
 # dragged, and for a moment after the button is let go.
 input_free() { xwindow input-free; }
