@@ -78,11 +78,18 @@ RULES = {
     "freetype-bdf": lambda f: f("freetype") and not f("system_freetype"),
     "freetype-pcf": lambda f: f("freetype") and not f("system_freetype"),
     "opengl-headers": lambda f: f("opengl"), "opengl-es2-headers": lambda f: f("opengl"),
-    "vulkan-xml-spec": lambda f: f("vulkan"), "VulkanMemoryAllocator": lambda f: f("vulkan"),
     # in modules that are not shipped, whatever their features
     "libpsl": always, "psl": always, "libdbus-1-headers": always, "cycle": always,
     "catch2": always,
 }
+
+
+def rule_for(attribution_id):
+    """The rule for an attribution: Vulkan's (its registry, its memory allocator) are built in
+    only where Vulkan is on, whatever Qt names them."""
+    if attribution_id.lower().startswith("vulkan"):
+        return lambda f: f("vulkan")
+    return RULES.get(attribution_id)
 
 
 def read_attributions(path):
@@ -165,7 +172,7 @@ def make(stage, qt_prefix, qt_notices, version, options):
     # Qt's bundled third-party code, in the DLLs that are shipped.
     bundled = []
     for directory, entry in attributions(qt_notices):
-        rule = RULES.get(entry.get("Id"))
+        rule = rule_for(entry.get("Id", ""))
         if rule is None:
             sys.exit(f"notices: no rule for Qt's attribution {entry.get('Id')} "
                      f"({directory / 'qt_attribution.json'}): add one to {__file__}")
