@@ -40,6 +40,8 @@ rm -rf "$work"
 mkdir -p "$work"
 step "fetching, checking and unpacking Debian's qt6-base $source_version source"
 unpack_qt_source "$work/qtbase" || die "apt-get source qt6-base, or its check against its .dsc"
+# What the packages' notices need of the same source, so that packaging fetches it no second time.
+keep_qt_notices "$work/qtbase" || die "keeping what the notices need of the source"
 
 step "configuring"
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \

@@ -8,9 +8,11 @@
 #   unpack_qt_source FOLDER    fetches the source through apt (adding deb-src entries for the
 #                              configured mirrors when apt has none), checks it against its .dsc
 #                              and unpacks it, Debian's patches applied, into FOLDER
-#   qt_source_folder           prints a folder in the cache holding what the notices need of that
-#                              source (each qt_attribution.json and the licence files they name,
-#                              LICENSES/, debian/copyright), made once per machine
+#   keep_qt_notices SOURCE     keeps, from the source unpacked in SOURCE, what the notices need
+#                              (each qt_attribution.json and the licence files they name,
+#                              LICENSES/, debian/copyright) in a folder in the cache
+#   qt_source_folder           prints that folder, made once per machine: by scripts/windows/qt.sh
+#                              from the source it builds, or else from the source fetched anew
 
 qt_source_version() {
     dpkg-query -W -f='${source:Version}' qt6-base-dev
@@ -39,23 +41,32 @@ unpack_qt_source() {
     rm -rf "$download"
 }
 
+_qt_notices_folder() {
+    echo "$qt_cache_root/qt6-base-$(qt_source_version)-notices"
+}
+
+keep_qt_notices() {
+    local folder
+    folder=$(_qt_notices_folder)
+    rm -rf "$folder"
+    python3 scripts/windows/lib/notices.py keep "$1" "$folder" >&2 || return 1
+    touch "$folder/.complete"
+}
+
 qt_source_folder() {
-    local version folder work
-    version=$(qt_source_version)
-    folder=$qt_cache_root/qt6-base-$version-notices
+    local folder work
+    folder=$(_qt_notices_folder)
     if [ ! -f "$folder/.complete" ]; then
         install_packages dpkg-dev >&2
         # dpkg-source leaves a copy of the upstream tarball beside what it unpacks: in a folder
         # of its own, removed with it.
-        work=$qt_cache_root/qt6-base-$version-unpacked
-        echo "fetching Debian's qt6-base $version source for the notices (once)" >&2
+        work=$qt_cache_root/qt6-base-$(qt_source_version)-unpacked
+        echo "fetching Debian's qt6-base $(qt_source_version) source for the notices (once)" >&2
         rm -rf "$work"
         unpack_qt_source "$work/qtbase" >&2 ||
             { echo "could not get Debian's qt6-base source" >&2; return 1; }
-        rm -rf "$folder"
-        python3 scripts/windows/lib/notices.py keep "$work/qtbase" "$folder" >&2 || return 1
+        keep_qt_notices "$work/qtbase" || return 1
         rm -rf "$work"
-        touch "$folder/.complete"
     fi
     echo "$folder"
 }
