@@ -11,11 +11,9 @@
 #include <QScreen>
 #include <QStyle>
 
-// A fixed dialog border with a close button only, and no taskbar button.
-static const Qt::WindowFlags copyPageFlags = taskbarlessDialogFlags();
-
 CopyPage::CopyPage(Wizard &wizard)
-    : WizardPage(Page::Copy, wizard, copyPageFlags)
+    // A fixed dialog border with a close button only, and no taskbar button.
+    : WizardPage(Page::Copy, wizard, taskbarlessDialogFlags())
 {
     keepOutOfTaskbar(*this);
     const QSize size(twipsToPixels(4980), twipsToPixels(3225));
